@@ -1,0 +1,134 @@
+#include "console/console_screen.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "console/console_state.h"
+
+namespace {
+
+constexpr char32_t kBlank = U' ';
+
+// On failure the earlier contents stay, as the console leaves them.
+ScreenBufferInfo& readScreenInfo() {
+  ConsoleState& state = consoleState();
+  std::cout.flush();
+  consoleDevice().readScreenBufferInfo(state.screenInfo);
+  return state.screenInfo;
+}
+
+std::int16_t toShort(int value) {
+  return static_cast<std::int16_t>(std::clamp(value, -32768, 32767));
+}
+
+void setAttributes(std::uint16_t attributes) {
+  consoleState().screenInfo.attributes = attributes;
+  consoleDevice().setTextAttribute(attributes);
+}
+
+// One dimension's step of a resize: shrinking moves the window first, growing
+// the buffer first, so that the window never exceeds the buffer.
+bool resizeTo(Coord target) {
+  ConsoleDevice& device = consoleDevice();
+  const ScreenBufferInfo& info = consoleState().screenInfo;
+  const WindowRect window{0, 0, static_cast<std::int16_t>(target.column - 1),
+                          static_cast<std::int16_t>(target.row - 1)};
+  const bool shrinking = target.row < info.size.row || target.column < info.size.column;
+  if (shrinking) return device.setWindowRect(window) && device.setScreenBufferSize(target);
+  return device.setScreenBufferSize(target) && device.setWindowRect(window);
+}
+
+}  // namespace
+
+void clearScreen() {
+  const ScreenBufferInfo info = readScreenInfo();
+  const auto cells = static_cast<std::uint32_t>(std::max(0, info.size.column * info.size.row));
+  ConsoleDevice& device = consoleDevice();
+  device.fillCharacter(kBlank, cells, {0, 0});
+  device.fillAttribute(info.attributes, cells, {0, 0});
+  device.setCursorPosition({0, 0});
+}
+
+void clearRows(int firstRow) {
+  const ScreenBufferInfo info = readScreenInfo();
+  ConsoleDevice& device = consoleDevice();
+  for (int row = firstRow; row < firstRow + kClearedRowCount; ++row) {
+    const Coord start{0, toShort(row)};
+    device.fillCharacter(kBlank, kClearedColumnCount, start);
+    device.fillAttribute(info.attributes, kClearedColumnCount, start);
+  }
+  device.setCursorPosition(info.cursor);
+}
+
+void setConsoleSize(int width, int height) {
+  readScreenInfo();
+  if (width < kMinimumConsoleDimension || height < kMinimumConsoleDimension) return;
+  const Coord largest = consoleDevice().largestWindowSize();
+  const std::int16_t columns = toShort(std::min<int>(width, largest.column));
+  const std::int16_t rows = toShort(std::min<int>(height, largest.row));
+  const ScreenBufferInfo& info = consoleState().screenInfo;
+  if (info.size == Coord{columns, rows}) return;
+
+  if (readScreenInfo().size.row != rows && !resizeTo({info.size.column, rows})) return;
+  if (readScreenInfo().size.column != columns) resizeTo({columns, info.size.row});
+}
+
+void setTitleAndSize(int width, int height, const char* title) {
+  // Each byte is the character of the same code, as the C locale converts it.
+  std::u32string wide;
+  for (const char* byte = title; *byte != '\0' && wide.size() < kTitleCapacity; ++byte) {
+    wide += static_cast<char32_t>(static_cast<unsigned char>(*byte));
+  }
+  std::cout.flush();
+  consoleDevice().setTitle(wide);
+  setConsoleSize(width, height);
+}
+
+void printFormatted(const char* format, ...) {
+  char buffer[kPrintBufferSize];
+  va_list values;
+  va_start(values, format);
+  const int length = std::vsnprintf(buffer, sizeof buffer, format, values);
+  va_end(values);
+  if (length < 0) return;
+  // Longer output is cut at the buffer.
+  std::cout.write(buffer, std::min<int>(length, static_cast<int>(sizeof buffer) - 1));
+}
+
+void formatIntoBuffer(char* buffer, std::size_t size, const char* format, ...) {
+  if (size == 0) return;
+  va_list values;
+  va_start(values, format);
+  if (std::vsnprintf(buffer, size, format, values) < 0) buffer[0] = '\0';
+  va_end(values);
+}
+
+void setTextColor(std::uint16_t foreground) {
+  const ScreenBufferInfo& info = readScreenInfo();
+  setAttributes(static_cast<std::uint16_t>((info.attributes & kBackgroundMask) |
+                                           (foreground & kForegroundMask)));
+}
+
+void pushTextColor(std::uint16_t foreground) {
+  consoleState().attributeStack.push_back(readScreenInfo().attributes);
+  setTextColor(foreground);
+}
+
+void popTextColor() {
+  std::vector<std::uint16_t>& stack = consoleState().attributeStack;
+  if (stack.empty()) return;
+  const std::uint16_t attributes = stack.back();
+  stack.pop_back();
+  std::cout.flush();
+  setAttributes(attributes);
+}
+
+void moveCursor(int column, int row) {
+  std::cout.flush();
+  consoleDevice().setCursorPosition({toShort(column), toShort(row)});
+}
+
+Coord cursorPosition() { return readScreenInfo().cursor; }

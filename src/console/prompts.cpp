@@ -1,0 +1,89 @@
+#include "console/prompts.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <iostream>
+#include <limits>
+
+namespace {
+
+// The bytes the C locale classes as space.
+bool isWordSeparator(int byte) {
+  return byte == ' ' || byte == '\t' || byte == '\n' || byte == '\v' || byte == '\f' ||
+         byte == '\r';
+}
+
+void writePrompt(const char* prompt) {
+  std::cout << prompt;
+  std::cout.flush();
+}
+
+// A word as read: its first kWordCapacity bytes and the number it spells,
+// worked out over all of its bytes.
+struct Word {
+  std::string text;
+  int number = 0;  // -1 unless every byte is a digit; 0 for no word
+};
+
+// Digits after the value has reached the largest int keep it there.
+int appendDigit(int number, int byte) {
+  if (number < 0) return number;
+  if (byte < '0' || byte > '9') return -1;
+  const std::int64_t value = std::int64_t{number} * 10 + (byte - '0');
+  return static_cast<int>(std::min<std::int64_t>(value, std::numeric_limits<int>::max()));
+}
+
+Word nextWord() {
+  Word word;
+  std::streambuf* input = std::cin.rdbuf();
+  if (!std::cin || input == nullptr) {
+    std::cin.setstate(std::ios::failbit);
+    return word;
+  }
+  using Traits = std::streambuf::traits_type;
+  int byte = input->sgetc();
+  while (!Traits::eq_int_type(byte, Traits::eof()) && isWordSeparator(byte)) {
+    byte = input->snextc();
+  }
+  bool any = false;
+  while (!Traits::eq_int_type(byte, Traits::eof()) && !isWordSeparator(byte)) {
+    any = true;
+    if (word.text.size() < kWordCapacity) word.text += Traits::to_char_type(byte);
+    word.number = appendDigit(word.number, byte);
+    byte = input->snextc();
+  }
+  // A word that ends at the end of input still counts; the next read fails.
+  if (!any) std::cin.setstate(std::ios::failbit | std::ios::eofbit);
+  return word;
+}
+
+}  // namespace
+
+std::string readWord() { return nextWord().text; }
+
+bool inputEnded() { return !std::cin; }
+
+int promptInt(const char* prompt) {
+  writePrompt(prompt);
+  return nextWord().number;
+}
+
+std::string promptWord(const char* prompt) {
+  writePrompt(prompt);
+  return readWord();
+}
+
+bool promptYesNo(const char* prompt) {
+  writePrompt(prompt);
+  return isYes(readWord());
+}
+
+bool isYes(std::string_view answer) {
+  static constexpr std::string_view kYes = "yes";
+  if (answer.size() == 1) return answer[0] == 'y' || answer[0] == 'Y';
+  if (answer.size() != kYes.size()) return false;
+  for (std::size_t i = 0; i < kYes.size(); ++i) {
+    if (answer[i] != kYes[i] && answer[i] != kYes[i] - 'a' + 'A') return false;
+  }
+  return true;
+}

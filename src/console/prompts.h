@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// The questions. Each writes its text, flushes, reads one whitespace-delimited
+// word from standard input and converts it; the rest of the line stays pending.
+
+// No caller takes more than 16 bytes, so a longer word keeps only its start.
+inline constexpr std::size_t kWordCapacity = 4096;
+
+// -1 for a word that is not all ASCII digits; 0 for no word (end of input);
+// values above 2147483647 stay at 2147483647.
+int promptInt(const char* prompt);
+// The word exactly as typed; empty at the end of input.
+std::string promptWord(const char* prompt);
+bool promptYesNo(const char* prompt);
+bool isYes(std::string_view answer);
+
+// Reads the next word from standard input as the prompts do, without a prompt.
+std::string readWord();
+// True once standard input has ended; it never recovers.
+bool inputEnded();

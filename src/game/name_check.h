@@ -1,0 +1,6 @@
+#pragma once
+
+enum class NameCheck { BadLength = 0, Duplicate = 1, Valid = 2 };
+
+inline constexpr int kShortestName = 3;
+inline constexpr int kLongestName = 16;

@@ -1,0 +1,142 @@
+#include "platform/screen_buffer.h"
+
+#include <algorithm>
+
+namespace {
+
+// No console keeps a buffer larger than this; it also bounds the memory a
+// terminal that reports an absurd size can make us take.
+constexpr long kMostCells = 1L << 22;
+
+bool isValidSize(Coord size) {
+  return size.column > 0 && size.row > 0 &&
+         static_cast<long>(size.column) * size.row <= kMostCells;
+}
+
+std::int16_t width(WindowRect window) { return window.right - window.left + 1; }
+std::int16_t height(WindowRect window) { return window.bottom - window.top + 1; }
+
+}  // namespace
+
+ScreenBuffer::ScreenBuffer(Coord size, Coord largestWindow)
+    : size_(isValidSize(size) ? size : Coord{1, 1}), largestWindow_(largestWindow) {
+  cells_.assign(static_cast<std::size_t>(size_.column) * size_.row, Cell{});
+  const std::int16_t columns = std::max<std::int16_t>(
+      1, std::min(size_.column, largestWindow_.column));
+  const std::int16_t rows = std::max<std::int16_t>(1, std::min(size_.row, largestWindow_.row));
+  window_ = {0, 0, static_cast<std::int16_t>(columns - 1), static_cast<std::int16_t>(rows - 1)};
+}
+
+ScreenBufferInfo ScreenBuffer::info() const {
+  return {size_, cursor_, attributes_, window_, largestWindow_};
+}
+
+bool ScreenBuffer::setSize(Coord size) {
+  if (!isValidSize(size) || size.column < width(window_) || size.row < height(window_)) {
+    return false;
+  }
+  std::vector<Cell> resized(static_cast<std::size_t>(size.column) * size.row, Cell{});
+  const int keptColumns = std::min(size.column, size_.column);
+  const int keptRows = std::min(size.row, size_.row);
+  for (int row = 0; row < keptRows; ++row) {
+    std::copy_n(cells_.begin() + static_cast<long>(row) * size_.column, keptColumns,
+                resized.begin() + static_cast<long>(row) * size.column);
+  }
+  cells_ = std::move(resized);
+  size_ = size;
+  cursor_.column = std::min<std::int16_t>(cursor_.column, size_.column - 1);
+  cursor_.row = std::min<std::int16_t>(cursor_.row, size_.row - 1);
+  // The window keeps its size and moves back inside the buffer.
+  const std::int16_t left = std::min<std::int16_t>(window_.left, size_.column - width(window_));
+  const std::int16_t top = std::min<std::int16_t>(window_.top, size_.row - height(window_));
+  window_ = {left, top, static_cast<std::int16_t>(left + width(window_) - 1),
+             static_cast<std::int16_t>(top + height(window_) - 1)};
+  return true;
+}
+
+bool ScreenBuffer::setWindow(WindowRect window) {
+  if (window.left < 0 || window.top < 0 || window.right < window.left ||
+      window.bottom < window.top || window.right >= size_.column || window.bottom >= size_.row ||
+      width(window) > largestWindow_.column || height(window) > largestWindow_.row) {
+    return false;
+  }
+  window_ = window;
+  return true;
+}
+
+bool ScreenBuffer::contains(Coord position) const {
+  return position.column >= 0 && position.row >= 0 && position.column < size_.column &&
+         position.row < size_.row;
+}
+
+std::size_t ScreenBuffer::indexOf(Coord position) const {
+  return static_cast<std::size_t>(position.row) * size_.column + position.column;
+}
+
+bool ScreenBuffer::fillCharacter(char32_t character, std::uint32_t count, Coord first) {
+  if (!contains(first)) return false;
+  const std::size_t begin = indexOf(first);
+  const std::size_t end = begin + std::min<std::size_t>(count, cells_.size() - begin);
+  for (std::size_t i = begin; i < end; ++i) cells_[i].character = character;
+  return true;
+}
+
+bool ScreenBuffer::fillAttribute(std::uint16_t attributes, std::uint32_t count, Coord first) {
+  if (!contains(first)) return false;
+  const std::size_t begin = indexOf(first);
+  const std::size_t end = begin + std::min<std::size_t>(count, cells_.size() - begin);
+  for (std::size_t i = begin; i < end; ++i) cells_[i].attributes = attributes;
+  return true;
+}
+
+bool ScreenBuffer::setCursor(Coord position) {
+  if (!contains(position)) return false;
+  cursor_ = position;
+  return true;
+}
+
+void ScreenBuffer::write(std::string_view text) {
+  for (const char byte : text) {
+    if (byte == '\n') {
+      newLine();
+      continue;
+    }
+    cells_[indexOf(cursor_)] = {static_cast<unsigned char>(byte), attributes_};
+    if (++cursor_.column == size_.column) newLine();
+  }
+}
+
+void ScreenBuffer::newLine() {
+  cursor_.column = 0;
+  if (cursor_.row + 1 < size_.row) {
+    ++cursor_.row;
+  } else {
+    scrollUp();
+  }
+}
+
+void ScreenBuffer::scrollUp() {
+  std::move(cells_.begin() + size_.column, cells_.end(), cells_.begin());
+  std::fill(cells_.end() - size_.column, cells_.end(), Cell{U' ', attributes_});
+  ++scrollCount_;
+}
+
+const Cell& ScreenBuffer::cell(Coord position) const {
+  static const Cell outside;
+  return contains(position) ? cells_[indexOf(position)] : outside;
+}
+
+std::string ScreenBuffer::rowText(int row) const {
+  std::string text;
+  if (row < 0 || row >= size_.row) return text;
+  for (std::int16_t column = 0; column < size_.column; ++column) {
+    text += static_cast<char>(cell({column, static_cast<std::int16_t>(row)}).character);
+  }
+  return text;
+}
+
+std::string ScreenBuffer::trimmedRowText(int row) const {
+  std::string text = rowText(row);
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string_view>
+
+// Writes all of `data` to `fd` in as few write calls as the kernel allows,
+// retrying partial writes and interruptions. False when the output refuses.
+bool writeAll(int fd, std::string_view data);

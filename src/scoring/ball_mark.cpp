@@ -1,0 +1,19 @@
+#include "scoring/ball_mark.h"
+
+#include "console/console_screen.h"
+
+std::string ballMark(const FrameRecord& frame, int box) {
+  int pins = 0;
+  switch (box) {
+    case 0: pins = frame.ball1; break;
+    case 1: pins = frame.ball2; break;
+    case 2: pins = frame.extra; break;
+    default: return "";
+  }
+  if (pins == 0) return "-";
+  if (pins == kPinCount) return "X";
+  if (box == 1 && frame.ball1 + frame.ball2 == kPinCount) return "/";
+  char digit[4];
+  formatInto(digit, "%d", pins);
+  return digit;
+}

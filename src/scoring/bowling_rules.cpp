@@ -1,0 +1,62 @@
+#include "scoring/bowling_rules.h"
+
+namespace {
+
+constexpr std::int32_t kStrikeBonusBalls = 2;
+constexpr std::int32_t kSpareBonusBalls = 1;
+
+bool isStrike(const FrameRecord& frame) { return frame.ball1 == kPinCount; }
+bool isSpare(const FrameRecord& frame) {
+  return !isStrike(frame) && frame.ball1 + frame.ball2 == kPinCount;
+}
+// After a second ball of the tenth frame that was a strike or made a spare, a
+// full rack stands again.
+bool rackIsFresh(const FrameRecord& frame) {
+  return frame.ball2 == kPinCount || isSpare(frame);
+}
+
+}  // namespace
+
+bool isAcceptableBall(const FrameRecord& current, std::uint32_t ballIndex, bool tenthFrame,
+                      int pins) {
+  if (pins < 0 || pins > kPinCount) return false;
+  switch (ballIndex) {
+    case 0: return true;
+    case 1:
+      if (tenthFrame && isStrike(current)) return true;
+      return pins <= kPinCount - current.ball1;
+    case 2: return tenthFrame && (rackIsFresh(current) || pins <= kPinCount - current.ball2);
+    default: return false;
+  }
+}
+
+void creditBonus(std::vector<FrameRecord>& frames, int pins) {
+  for (FrameRecord& frame : frames) {
+    if (frame.extra > 0) {
+      frame.score += pins;
+      --frame.extra;
+    }
+  }
+}
+
+void recordBall(FrameRecord& current, std::uint32_t ballIndex, int pins) {
+  if (ballIndex == 2) {
+    current.extra = pins;
+    current.score = current.ball1 + current.ball2 + current.extra;
+    return;
+  }
+  (ballIndex == 0 ? current.ball1 : current.ball2) = pins;
+  current.score = current.ball1 + current.ball2;
+  current.extra = isStrike(current)  ? kStrikeBonusBalls
+                  : isSpare(current) ? kSpareBonusBalls
+                                     : 0;
+}
+
+bool completeFrame(FrameRecord& current, std::uint32_t ballsTaken, bool tenthFrame) {
+  if (ballsTaken == 1) return !tenthFrame && isStrike(current);
+  if (!tenthFrame || ballsTaken >= 3) return true;
+  if (isStrike(current) || isSpare(current)) return false;
+  current.extra = 0;
+  current.score = current.ball1 + current.ball2;
+  return true;
+}

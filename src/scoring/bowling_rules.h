@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "scoring/frame_record.h"
+
+// The rules of one ball, as plain functions of the records.
+
+// Whether `pins` may be the ball at `ballIndex` of the frame in progress.
+bool isAcceptableBall(const FrameRecord& current, std::uint32_t ballIndex, bool tenthFrame,
+                      int pins);
+// Adds the ball to every completed frame still owed a bonus ball.
+void creditBonus(std::vector<FrameRecord>& frames, int pins);
+// Records the ball in the frame in progress.
+void recordBall(FrameRecord& current, std::uint32_t ballIndex, int pins);
+// Whether the frame is complete once `ballsTaken` balls are recorded; a tenth
+// frame of two balls is settled to its final form here.
+bool completeFrame(FrameRecord& current, std::uint32_t ballsTaken, bool tenthFrame);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "scoring/frame_record.h"
+
+struct Player {
+  FrameRecord current;         // the frame in progress; only bowl looks at it
+  std::uint32_t ballIndex = 0;  // the next ball of that frame, 0 to 2
+  std::string name;
+  std::vector<FrameRecord> frames;  // completed frames in order, at most 10
+
+  // Takes one accepted ball of frame `frameNumber` (1 to 10), asking again until
+  // the pin count is acceptable; true when that ball completed the frame.
+  bool bowl(std::int32_t frameNumber);
+  // The sum of the completed frames' scores.
+  int total() const;
+
+  friend bool operator==(const Player&, const Player&) = default;
+};
