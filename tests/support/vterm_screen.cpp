@@ -144,10 +144,12 @@ std::string VtermScreen::differenceFrom(const ScreenBuffer& model, bool utf8) co
       const Glyph& want = expected[static_cast<std::size_t>(row) * size_.column + column];
       const VtermCell got = cell(position);
       const bool blank = want.character == U' ' && want.width == 1;
-      const bool same = got.width == want.width &&
-                        (want.width == 0 || got.character == want.character) &&
-                        got.background == expectedBackground(want.attributes) &&
-                        (blank || got.foreground == expectedForeground(want.attributes));
+      // The right half of a wide character is drawn by its left half.
+      const bool same =
+          got.width == want.width &&
+          (want.width == 0 || (got.character == want.character &&
+                               got.background == expectedBackground(want.attributes) &&
+                               (blank || got.foreground == expectedForeground(want.attributes))));
       if (same) continue;
       if (++differences <= kMostDifferencesShown) {
         report << "row " << row << " column " << column << ": want " << describe(want.character)
