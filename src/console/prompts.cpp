@@ -66,7 +66,7 @@ std::string readWord() {
 }
 
 bool inputEnded() {
-  return !std::cin;
+  return !std::cin || std::cin.eof();
 }
 
 int promptInt(const char* prompt) {
