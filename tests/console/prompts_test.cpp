@@ -130,7 +130,7 @@ TEST(Prompts, AWordEndingAtTheEndOfInputIsReadWholeAndEndsTheInput) {
   console.keyboard().typeRaw("4");
   console.keyboard().typeRaw("2");
   EXPECT_EQ(promptInt(kQuestion), 42);
-  EXPECT_FALSE(inputEnded());
+  EXPECT_TRUE(inputEnded());  // met right after the word
   // Whatever comes later, the end of input stands: the next question gets the
   // empty word at once, as a stream at its end gives it.
   console.type({"7"});
