@@ -71,9 +71,9 @@ TEST(Registration, NamesOutside3To16BytesAreRefusedWithTheLengthMessage) {
       {"abc", true},
       {"Sixteen-bytes-16", true},
       {"Seventeen-bytes17", false},
-      {"\xC3\xA9", false},            // one letter, two bytes
-      {"\xE9\xE9\xE9", true},         // three bytes above 0x7F
-      {"%s%d", true},                 // taken as typed, never as a format
+      {"\xC3\xA9", false},     // one letter, two bytes
+      {"\xE9\xE9\xE9", true},  // three bytes above 0x7F
+      {"%s%d", true},          // taken as typed, never as a format
       {std::string(5000, 'n'), false},
   };
   for (const NameCase& name : cases) {
@@ -167,12 +167,10 @@ TEST(Registration, TitlesAndSizesTheConsoleAndLeavesTheTurnWithTheLastPlayer) {
   console.type({"3", "Ann", "Bob", "Cyd"});
   Game game;
   ASSERT_TRUE(game.setup());
-  const std::vector<std::string> start(log.calls().begin(),
-                                       log.calls().begin() + std::min<std::size_t>(
-                                                                 5, log.calls().size()));
+  const std::vector<std::string> start(
+      log.calls().begin(), log.calls().begin() + std::min<std::size_t>(5, log.calls().size()));
   EXPECT_EQ(start, (std::vector<std::string>{"title Tenvale Bowling!", "window 0,0-99,29",
-                                             "buffer 100x30", "window 0,0-83,29",
-                                             "buffer 84x30"}));
+                                             "buffer 100x30", "window 0,0-83,29", "buffer 84x30"}));
   EXPECT_EQ(game.currentPlayer, 2);
   EXPECT_EQ(game.frameNumber, 0);
   EXPECT_EQ(game.gameNumber, 1);
