@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -143,11 +144,18 @@ TEST(GameEnd, AReplayRegistersFromTheStartWithTitleAndSize) {
   CallLogDevice& log = installCallLog(ScreenBuffer({84, 30}, {200, 100}));
   Game game;
   playGame(console, game, {{"Ann", repeatedBalls(0, 20)}});
+  // Whatever size the game left, the new registration starts at 84 x 30.
+  ASSERT_TRUE(log.screen().setSize({100, 40}));
   log.forget();
   console.type({"yes", "0", "2", "Ann", "Cyd"});
   EXPECT_TRUE(game.advanceTurn());
-  ASSERT_FALSE(log.calls().empty());
-  EXPECT_EQ(log.calls().front(), "title Tenvale Bowling!");
+  const std::vector<std::string>& calls = log.calls();
+  const auto title = std::find(calls.begin(), calls.end(), "title Tenvale Bowling!");
+  ASSERT_NE(title, calls.end());
+  ASSERT_GE(calls.end() - title, 5);
+  EXPECT_EQ(std::vector<std::string>(title + 1, title + 5),
+            (std::vector<std::string>{"window 0,0-99,29", "buffer 100x30", "window 0,0-83,29",
+                                      "buffer 84x30"}));
   EXPECT_EQ(game.gameNumber, 2);
   ASSERT_EQ(game.players.size(), 2u);
   EXPECT_EQ(game.players[0].name, "Ann");
