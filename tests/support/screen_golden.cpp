@@ -105,7 +105,7 @@ std::string goldenText(const ScreenBuffer& screen) {
   std::istringstream shown(actual);
   std::string wantedLine;
   std::string shownLine;
-  for (int line = 1; std::getline(shown, shownLine); ++line) {
+  for (int line = 1; file && std::getline(shown, shownLine); ++line) {
     if (!std::getline(wanted, wantedLine)) wantedLine = "(nothing)";
     if (wantedLine == shownLine) continue;
     failure << "first difference on line " << line << ":\n  expected: " << wantedLine
