@@ -41,7 +41,7 @@ const std::vector<AcceptanceCase> kAcceptanceCases = {
 };
 
 TEST(BallAcceptance, EachBallTakesExactlyThePinsStillStanding) {
-  std::vector<int> answers = {INT_MIN, -100, INT_MAX, 2147483647};
+  std::vector<int> answers = {INT_MIN, -100, 100, INT_MAX};
   for (int pins = -3; pins <= 14; ++pins) answers.push_back(pins);
   for (const AcceptanceCase& rule : kAcceptanceCases) {
     SCOPED_TRACE(rule.name);
