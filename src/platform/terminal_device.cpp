@@ -150,12 +150,14 @@ bool TerminalDevice::send(std::string_view bytes) {
   setOutputInProgress(true);
   while (!bytes.empty()) {
     const ssize_t written = ::write(outputFd_, bytes.data(), bytes.size());
+    ++writeCalls_;
     if (written < 0) {
       if (errno != EINTR) {
         broken_ = true;
         break;
       }
     } else {
+      bytesSent_ += static_cast<std::uint64_t>(written);
       bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     if (!bytes.empty() && repaintRequested()) break;

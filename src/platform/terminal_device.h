@@ -47,6 +47,9 @@ class TerminalDevice : public ConsoleDevice {
   const ScreenBuffer& model() const { return model_; }
   // False once the terminal refused a write; nothing more is sent.
   bool connected() const { return !broken_; }
+  // What has gone to the terminal so far, for the figures.
+  std::uint64_t bytesSent() const { return bytesSent_; }
+  std::uint64_t writeCalls() const { return writeCalls_; }
 
  private:
   Coord readTerminalSize() const;
@@ -68,4 +71,6 @@ class TerminalDevice : public ConsoleDevice {
   // the next echo cannot be placed, and the terminal is repainted instead.
   bool echoUnplaced_ = false;
   bool broken_ = false;
+  std::uint64_t bytesSent_ = 0;
+  std::uint64_t writeCalls_ = 0;
 };
