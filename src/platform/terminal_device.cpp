@@ -127,8 +127,11 @@ void TerminalDevice::echoInput(std::string_view typed) {
 
 void TerminalDevice::flush() {
   std::string bytes;
-  for (int round = 0; round < kMostRepaintsPerFlush && !broken_; ++round) {
-    if (takeRepaintRequest()) terminalChanged();
+  for (int round = 0; round < kMostRepaintsPerFlush; ++round) {
+    // Taken even when nothing can be sent, so that no wait for input spins on it.
+    const bool repaint = takeRepaintRequest();
+    if (broken_) return;
+    if (repaint) terminalChanged();
     // Whole lines typed before this update were echoed wherever the cursor
     // was; what the terminal shows is not known.
     if (typedAhead()) {

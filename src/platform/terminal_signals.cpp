@@ -200,18 +200,13 @@ bool waitForInput(int fd) {
   const int wakeFd = wakeReadFd.load();
   if (wakeFd < 0) return true;
   pollfd watched[2] = {{fd, POLLIN, 0}, {wakeFd, POLLIN, 0}};
-  for (;;) {
-    if (repaintRequested()) {
-      drainWakeUps(wakeFd);
-      return false;
-    }
-    const int ready = ::poll(watched, 2, -1);
-    if (ready < 0 && errno == EINTR) continue;
-    if (watched[1].revents != 0) {
-      drainWakeUps(wakeFd);
-      if (repaintRequested()) return false;
-    }
-    // Input, an error or a hang-up: the read tells which.
-    if (ready < 0 || watched[0].revents != 0) return true;
+  // Only a signal ends the wait without input, so the caller cannot spin.
+  const int ready = ::poll(watched, 2, -1);
+  if (ready < 0 && errno != EINTR) return true;
+  if (ready < 0 || watched[1].revents != 0) {
+    drainWakeUps(wakeFd);
+    return false;
   }
+  // Input, an error or a hang-up: the read tells which.
+  return true;
 }

@@ -29,7 +29,8 @@ bool repaintRequested();
 // For the program's own use and tests: the same request a signal makes.
 void requestRepaint();
 
-// Waits until `fd` has input to read, or a repaint is requested: false then,
-// and the caller repaints before waiting again. Without the handlers installed
-// it returns true at once and the read itself waits.
+// Waits until `fd` has input to read (true), or until a signal arrives that
+// may have asked for a repaint (false): the caller flushes, which repaints if
+// asked, and waits again. Without the handlers installed it returns true at
+// once and the read itself waits.
 bool waitForInput(int fd);

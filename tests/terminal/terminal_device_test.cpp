@@ -494,6 +494,10 @@ TEST(TerminalDevice, AClosedTerminalStopsTheOutputWithoutRetrying) {
   device.writeText("more");
   device.flush();
   EXPECT_EQ(device.writeCalls(), writes);
+  // A resize still takes its request, or the keyboard's wait would spin on it.
+  requestRepaint();
+  device.flush();
+  EXPECT_FALSE(takeRepaintRequest());
 }
 
 }  // namespace
