@@ -57,7 +57,13 @@ screen_colours() { tmx capture-pane -p -e -t "$1"; }
 screen_row() { screen_text "$1" | sed -n "$(($2 + 1))p"; }
 pane_format() { tmx display-message -p -t "$1" "$2"; }
 cursor_of() { pane_format "$1" '#{cursor_x},#{cursor_y}'; }
-game_pid() { pgrep -P "$(pane_format "$1" '#{pane_pid}')" | head -n 1; }
+# The program: the one child of the pane's reporting shell.
+game_pid() {
+  local shell children
+  shell=$(pane_format "$1" '#{pane_pid}')
+  read -r children <"/proc/$shell/task/$shell/children" 2>/dev/null
+  echo "${children%% *}"
+}
 
 show_screen() {
   echo "--- screen of $1 (cursor $(cursor_of "$1")):" >&2
