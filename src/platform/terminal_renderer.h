@@ -94,6 +94,8 @@ class TerminalRenderer {
   // The size of the model last rendered, which decides where its text wraps
   // and when it scrolls.
   Coord modelSize_{1, 1};
+  // How often the model last rendered had scrolled.
+  std::uint64_t scrollCount_ = 0;
   // The terminal's cursor is where the model has it, so an echo lands alike.
   bool cursorAtModel_ = false;
 };

@@ -95,6 +95,9 @@ const ByteCase kByteCases[] = {
        m.setCursor({0, 1});
      },
      "\xef\xbf\xbd[2J\\r\\n"},
+    {"a model that scrolled is followed by a line feed on the last row",
+     [](ScreenBuffer& m) { m.write("a\nb\nc"); }, [](ScreenBuffer& m) { m.write("\nd"); },
+     R"(\r\nd)"},
     {"the title goes out when it changes", blank,
      [](ScreenBuffer& m) { m.setTitle(U"Tenvale\u0007Bowling!"); },
      "\\e]2;Tenvale\xef\xbf\xbd"

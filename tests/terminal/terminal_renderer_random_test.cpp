@@ -75,7 +75,7 @@ void changeModel(Draw& draw, ScreenBuffer& model) {
 }
 
 // Any model, any terminal, any echo: after every render the emulator shows
-// the model, and the renderer's own bytes never scroll it.
+// the model, and the renderer scrolls it only to follow the model.
 TEST(RandomRenders, EmulatorShowsAnyModelAfterEveryRender) {
   ScopedLocale locale(kUtf8Locale);
   for (unsigned seed = 1; seed <= 300; ++seed) {
@@ -87,7 +87,10 @@ TEST(RandomRenders, EmulatorShowsAnyModelAfterEveryRender) {
       if (draw.below(25) == 0) terminal.renderer().invalidate();
       const int scrolled = terminal.emulator().scrolledOff();
       ASSERT_EQ(terminal.show(), "") << "seed " << seed << " step " << step;
-      ASSERT_EQ(terminal.emulator().scrolledOff(), scrolled) << "seed " << seed << " step " << step;
+      if (!terminal.modelScrolled()) {
+        ASSERT_EQ(terminal.emulator().scrolledOff(), scrolled)
+            << "seed " << seed << " step " << step;
+      }
       if (draw.below(3) == 0) terminal.type(draw.pick(kTyped));
     }
   }
