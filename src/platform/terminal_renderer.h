@@ -49,9 +49,11 @@ class TerminalRenderer {
   // from then on takes the model as what the terminal shows. The first render,
   // and the first after invalidate() or a change of size, resets the colours,
   // clears the screen and draws it whole; every other render sends only what
-  // changed, never a clear, and nothing at all when nothing changed. A long
-  // update hides the cursor while it draws and shows it again at its end.
-  // Total on any model.
+  // changed, never a clear, and nothing at all when nothing changed. When the
+  // model has scrolled since the last render, the terminal may be scrolled
+  // alike first (line feeds on its last row, reverse index on its first) if
+  // that sends less. A long update hides the cursor while it draws and shows
+  // it again at its end. Total on any model.
   void render(const ScreenBuffer& model, std::string& out);
 
   // The terminal echoed `typed` (the bytes read, '\n' included) at its cursor,
