@@ -67,6 +67,15 @@ void putCharacter(Pen& pen, std::string& out, const ShownCell& cell, const RowCo
   }
 }
 
+// A blank shows no foreground: any pen with its background draws it.
+void useColoursFor(Pen& pen, std::string& out, const ShownCell& cell) {
+  if (cell.character == U' ' && pen.coloursKnown &&
+      pen.colours.background == cell.colours.background) {
+    return;
+  }
+  useColours(pen, out, cell.colours);
+}
+
 bool isThemeBlank(const ShownCell& cell) {
   return cell.character == U' ' && cell.width == 1 && cell.colours.background == kThemeColour;
 }
@@ -119,7 +128,7 @@ void drawChangedCells(Pen& pen, std::string& out, const ShownCell* target,
     Pen reached = pen;
     std::string bytes;
     moveTo(reached, bytes, at(column, row.row));
-    useColours(reached, bytes, target[column].colours);
+    useColoursFor(reached, bytes, target[column]);
     const TerminalCursor& cursor = pen.cursor;
     const int gapStart = cursor.position.column;
     if (cursor.known && !cursor.pendingWrap && cursor.position.row == row.row &&
@@ -129,10 +138,10 @@ void drawChangedCells(Pen& pen, std::string& out, const ShownCell* target,
       std::string overBytes;
       for (int gap = gapStart; gap < column; ++gap) {
         if (target[gap].width == 0) continue;
-        useColours(over, overBytes, target[gap].colours);
+        useColoursFor(over, overBytes, target[gap]);
         putCharacter(over, overBytes, target[gap], row);
       }
-      useColours(over, overBytes, target[column].colours);
+      useColoursFor(over, overBytes, target[column]);
       if (overBytes.size() < bytes.size()) {
         reached = over;
         bytes = std::move(overBytes);
@@ -175,7 +184,7 @@ void eraseToEndOfLine(Pen& pen, std::string& out, int column, const RowContext& 
 void drawLastCell(Pen& pen, std::string& out, const ShownCell& cell, const RowContext& row) {
   const Coord before = at(row.columns - 2, row.row);
   moveTo(pen, out, before);
-  useColours(pen, out, cell.colours);
+  useColoursFor(pen, out, cell);
   appendCharacterBytes(out, cell.character, row.utf8);
   pen.cursor.position.column = static_cast<std::int16_t>(row.columns - 1);
   moveTo(pen, out, before);
