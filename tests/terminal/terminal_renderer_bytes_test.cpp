@@ -151,9 +151,15 @@ TEST(RenderBytes, FirstRenderSetsTheTitleClearsAndDraws) {
 TEST(RenderBytes, RestoreGivesDefaultColoursAVisibleCursorAndALineOfItsOwn) {
   ScopedLocale locale(kUtf8Locale);
   RenderedTerminal terminal(kSmall, kSmall);
+  terminal.model().setAttributes(0x1E);
   terminal.model().write("ab");
   terminal.show();
   EXPECT_EQ(readable(terminal.renderer().restoreSequence()), R"(\e[0m\e[?25h\r\n)");
+  terminal.emulator().feed("\x1b[?25l" + terminal.renderer().restoreSequence());
+  EXPECT_EQ(terminal.emulator().penForeground(), kVtermDefaultColour);
+  EXPECT_EQ(terminal.emulator().penBackground(), kVtermDefaultColour);
+  EXPECT_TRUE(terminal.emulator().cursorVisible());
+  EXPECT_EQ(terminal.emulator().cursor(), (Coord{0, 1}));
   terminal.model().write("\n");
   terminal.show();
   EXPECT_EQ(readable(terminal.renderer().restoreSequence()), R"(\e[0m\e[?25h)");
