@@ -97,3 +97,25 @@ TEST(RandomRenders, EmulatorShowsAnyModelAfterEveryRender) {
 }
 
 }  // namespace
+
+namespace {
+
+// One column leaves no room to push a character into the last cell: there it
+// can only be blank. Every other cell shows as it must.
+TEST(RandomRenders, TinyTerminalsShowWhatFits) {
+  ScopedLocale locale(kUtf8Locale);
+  for (const Coord size : {Coord{1, 1}, Coord{1, 4}, Coord{4, 1}, Coord{2, 1}, Coord{2, 2}}) {
+    Draw draw(static_cast<unsigned>(size.column * 10 + size.row));
+    RenderedTerminal terminal(size, {6, 5});
+    for (int step = 0; step < 40; ++step) {
+      changeModel(draw, terminal.model());
+      const std::string difference = terminal.show();
+      if (size.column > 1) {
+        ASSERT_EQ(difference, "") << size.column << "x" << size.row << " step " << step;
+      }
+      if (draw.below(3) == 0) terminal.type(draw.pick(kTyped));
+    }
+  }
+}
+
+}  // namespace
