@@ -376,7 +376,9 @@ void TerminalRenderer::render(const ScreenBuffer& model, std::string& out) {
   std::string body;
   Pen pen{cursor_, pen_, penKnown_};
   bool drawn = false;
-  if (!cleared_) {
+  // A repaint also makes sure the cursor shows, whatever an update cut short left.
+  const bool repaint = !cleared_;
+  if (repaint) {
     useColours(pen, body, {});
     body += kClearScreen;
     pen.cursor = {{0, 0}, true, false};
@@ -409,7 +411,7 @@ void TerminalRenderer::render(const ScreenBuffer& model, std::string& out) {
   moveTo(pen, body, shownCursor);
   useColours(pen, body, terminalColours(model.attributes()));
 
-  if (body.size() > kHideCursorAbove) {
+  if (repaint || body.size() > kHideCursorAbove) {
     out += kHideCursor;
     out += body;
     out += kShowCursor;

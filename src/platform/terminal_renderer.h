@@ -52,8 +52,8 @@ class TerminalRenderer {
   // changed, never a clear, and nothing at all when nothing changed. When the
   // model has scrolled since the last render, the terminal may be scrolled
   // alike first (line feeds on its last row, reverse index on its first) if
-  // that sends less. A long update hides the cursor while it draws and shows
-  // it again at its end. Total on any model.
+  // that sends less. A repaint, and any long update, hides the cursor while it
+  // draws and shows it at its end. Total on any model.
   void render(const ScreenBuffer& model, std::string& out);
 
   // The terminal echoed `typed` (the bytes read, '\n' included) at its cursor,

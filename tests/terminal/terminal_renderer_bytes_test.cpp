@@ -139,13 +139,13 @@ std::string caseName(const ::testing::TestParamInfo<ByteCase>& info) {
 
 INSTANTIATE_TEST_SUITE_P(SmallRenders, RenderBytes, ::testing::ValuesIn(kByteCases), caseName);
 
-TEST(RenderBytes, FirstRenderSetsTheTitleClearsAndDraws) {
+TEST(RenderBytes, FirstRenderSetsTheTitleClearsAndDrawsWithTheCursorHidden) {
   ScopedLocale locale(kUtf8Locale);
   RenderedTerminal terminal(kSmall, kSmall);
   terminal.model().setTitle(U"T");
   terminal.model().write("ab");
   ASSERT_EQ(terminal.show(), "");
-  EXPECT_EQ(readable(terminal.bytes()), R"(\e]2;T\a\e[m\e[H\e[2Jab)");
+  EXPECT_EQ(readable(terminal.bytes()), R"(\e]2;T\a\e[?25l\e[m\e[H\e[2Jab\e[?25h)");
 }
 
 TEST(RenderBytes, RestoreGivesDefaultColoursAVisibleCursorAndALineOfItsOwn) {

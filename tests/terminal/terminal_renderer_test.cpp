@@ -304,9 +304,10 @@ TEST(Render, InvalidateRepaintsWhateverTheTerminalShowedMeanwhile) {
   RenderedTerminal terminal({20, 6}, {20, 6});
   writeAt(terminal.model(), {0, 2}, "scoreboard");
   ASSERT_EQ(terminal.show(), "");
-  terminal.emulator().feed("\x1b[44mjob control noise\r\n$ fg\r\n");
+  terminal.emulator().feed("\x1b[44mjob control noise\r\n$ fg\r\n\x1b[?25l");
   terminal.renderer().invalidate();
   EXPECT_EQ(terminal.show(), "");
+  EXPECT_TRUE(terminal.emulator().cursorVisible());
 }
 
 TEST(Render, NonUtf8LocaleShowsBytesAboveAsciiAsQuestionMarks) {
