@@ -117,7 +117,7 @@ void TerminalDevice::echoInput(std::string_view typed) {
   if (typed.empty() || !terminalEchoesLines()) return;
   model_.write(typed);
   if (echoUnplaced_) {
-    renderer_.invalidate();
+    renderer_.forgetCells();
   } else {
     renderer_.applyEcho(typed);
   }
@@ -133,9 +133,9 @@ void TerminalDevice::flush() {
     if (broken_) return;
     if (repaint) terminalChanged();
     // Whole lines typed before this update were echoed wherever the cursor
-    // was; what the terminal shows is not known.
+    // was: every cell is drawn again, in place, so no blank screen shows.
     if (typedAhead()) {
-      renderer_.invalidate();
+      renderer_.forgetCells();
       echoUnplaced_ = true;
     }
     bytes.clear();
@@ -159,6 +159,10 @@ bool TerminalDevice::send(std::string_view bytes) {
         broken_ = true;
         break;
       }
+    } else if (written == 0) {
+      // Takes nothing and says no error: retrying would spin.
+      broken_ = true;
+      break;
     } else {
       bytesSent_ += static_cast<std::uint64_t>(written);
       bytes.remove_prefix(static_cast<std::size_t>(written));

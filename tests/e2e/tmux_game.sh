@@ -46,9 +46,9 @@ answer board 0
   { show_screen board; fail "Bob's frame is not on the board"; }
 [[ $(screen_row board 14) == " How many pins were hit on this bowl?" ]] || fail "no question on row 14"
 [[ $(cursor_of board) == 38,14 ]] || fail "cursor at $(cursor_of board)"
-[[ $(colour_map "$(screen_colours board | sed -n 9p)") == ".....................y.y...y.y...y.y...y.y" ]] ||
+[[ $(shown_colours board | sed -n 9p) == ".....................y.y...y.y...y.y...y.y" ]] ||
   { show_screen board; fail "Cat's marks are not yellow"; }
-[[ $(colour_map "$(screen_colours board | sed -n 6p)") == "" ]] || fail "Bob's marks are still yellow"
+[[ $(shown_colours board | sed -n 6p) == "" ]] || fail "Bob's marks are still yellow"
 
 # The tie of two, typed ahead to the results; then no to another game.
 TIE_ANN=(5/ 5/ 5/ 5/ 5/ 5/ 5/ 5/ 5/ 5/5)
@@ -79,6 +79,6 @@ status=$(wait_for_exit tie)
 [[ $(screen_row tie 31) == " The game resulted in a tie between Ann and Cat with 150 points!" ]] ||
   { show_screen tie; fail "the results did not stay"; }
 [[ $(screen_row tie 34) == " Would you like to play again? n" ]] || { show_screen tie; fail "the answer did not stay"; }
-[[ $(screen_colours tie | sed -n 36p) == "[exit 0]" ]] || { show_screen tie; fail "the shell's line is not plain on row 35"; }
+row_is_plain tie 35 "[exit 0]" || { show_screen tie; fail "the shell's line is not plain on row 35"; }
 [[ $(pane_format tie '#{cursor_flag}') == 1 ]] || fail "the cursor is hidden"
 echo "PASS"

@@ -54,7 +54,9 @@ for kind in "${!QUESTION[@]}"; do
     status=$(wait_for_exit "$session")
     [[ $status == "${STATUS[$signal]}" ]] || fail "$session: exit status $status"
     screen_text "$session" | grep -qF -- "${QUESTION[$kind]}" || { show_screen "$session"; fail "$session: the question is gone"; }
-    screen_colours "$session" | grep -qx -- "\[exit $status\]" || { show_screen "$session"; fail "$session: the shell's line is not plain"; }
+    exit_row=$(row_of "$session" "[exit $status]")
+    [[ -n $exit_row ]] && row_is_plain "$session" "$exit_row" "[exit $status]" ||
+      { show_screen "$session"; fail "$session: the shell's line is not plain"; }
     [[ $(pane_format "$session" '#{cursor_flag}') == 1 ]] || fail "$session: the cursor is hidden"
   done
 done

@@ -342,6 +342,8 @@ TEST(TerminalDevice, LinesTypedAheadAreRepaintedWhereTheConsoleEchoesThem) {
     game.play();
     EXPECT_EQ(game.device().firstDifference(), "");
     EXPECT_TRUE(game.device().scriptUsedUp());
+    // Redrawn in place: the screen never goes blank for it.
+    EXPECT_EQ(occurrences(game.device().shown(), kClearScreen), 1);
   }
 }
 

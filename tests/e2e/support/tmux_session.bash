@@ -138,8 +138,11 @@ answer() {
 # The foreground colours of a captured row, one character a column: 'y' for
 # bright yellow, '.' for the default, 'o' for any other colour; a blank is '.'
 # whatever its colour. Fails the run on any background colour or attribute.
+# capture-pane -e only marks where colours change, so a row starts in the
+# colour the row before it ended in: the second argument, and COLOUR_MAP_FG
+# after the call.
 colour_map() {
-  local line=$1 map="" fg="." i=0 code rest params param
+  local line=$1 map="" fg=${2:-.} i=0 code rest params param
   while ((i < ${#line})); do
     if [[ ${line:i:1} == $'\e' ]]; then
       rest=${line:i}
@@ -162,6 +165,7 @@ colour_map() {
     i=$((i + 1))
   done
   map=${map%%+(.)}
+  COLOUR_MAP_FG=$fg
   printf '%s\n' "$map"
 }
 shopt -s extglob
@@ -194,9 +198,21 @@ golden_colours() {
 # The rows of a session's screen, trailing blanks cut; and their colour maps.
 shown_text() { screen_text "$1" | sed 's/ *$//'; }
 shown_colours() {
-  local line
-  while IFS= read -r line; do colour_map "$line"; done < <(screen_colours "$1")
+  local line fg=.
+  while IFS= read -r line; do
+    colour_map "$line" "$fg" >"$TMUX_WORK/row"
+    fg=$COLOUR_MAP_FG
+    cat "$TMUX_WORK/row"
+  done < <(screen_colours "$1")
 }
+
+# True when row $2 of session $1 reads exactly $3 in the default colours.
+row_is_plain() {
+  [[ $(screen_row "$1" "$2") == "$3" && -z $(shown_colours "$1" | sed -n "$(($2 + 1))p") ]]
+}
+
+# The row, counted from 0, of the last line of session $1 that reads exactly $2.
+row_of() { shown_text "$1" | grep -nxF -- "$2" | tail -n 1 | cut -d: -f1 | awk '{ print $1 - 1 }'; }
 
 # Fails unless the first rows of what session $1 shows are the golden file $2,
 # characters and colours, and every row after them is blank.
