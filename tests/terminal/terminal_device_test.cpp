@@ -161,7 +161,7 @@ class CheckedDevice : public TerminalDevice {
       check("resize at flush " + std::to_string(flushes_));
     }
     ++flushes_;
-    typeAhead();
+    typeNextLines();
   }
 
   void echoInput(std::string_view typed) override {
@@ -181,18 +181,19 @@ class CheckedDevice : public TerminalDevice {
   bool scriptUsedUp() const { return next_ == script_.size(); }
 
  private:
-  void typeAhead() {
+  void typeNextLines() {
     std::string typed;
     for (std::size_t i = 0; i < linesPerFlush_ && next_ < script_.size(); ++i) {
       typed += script_[next_++] + '\n';
     }
-    // Past the script the input ends, so a game that asks more cannot hang.
-    if (typed.empty()) typed = kEndOfInput;
-    // The echo as the line discipline writes it, before the tty adds its '\r's.
-    if (typed != std::string(1, kEndOfInput)) {
-      echoOwed_ += terminalEcho(typed).size() -
-                   static_cast<std::size_t>(std::count(typed.begin(), typed.end(), '\n'));
+    if (typed.empty()) {
+      // Past the script the input ends, so a game that asks more cannot hang.
+      pty_.type(std::string(1, kEndOfInput));
+      return;
     }
+    // The echo as the line discipline writes it, before the tty adds its '\r's.
+    echoOwed_ += terminalEcho(typed).size() -
+                 static_cast<std::size_t>(std::count(typed.begin(), typed.end(), '\n'));
     pty_.type(typed);
   }
 
