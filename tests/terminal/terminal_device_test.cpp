@@ -304,7 +304,8 @@ INSTANTIATE_TEST_SUITE_P(OneToSixPlayers, WholeGameOnATerminal, ::testing::Range
 
 TEST(TerminalDevice, TerminalsOfOtherSizesShowTheConsoleClampedToThemAtTheirTopLeft) {
   constexpr int kPlayers = 3;
-  const std::vector<Coord> sizes = {{80, 24}, {60, 20}, {84, 37}, {100, 50}, {200, 60}, {20, 12}};
+  const std::vector<Coord> sizes = {{80, 24},  {60, 20}, {84, 37}, {100, 50},
+                                    {200, 60}, {20, 12}, {1, 1},   {3, 2}};
   for (const Coord size : sizes) {
     SCOPED_TRACE(std::to_string(size.column) + " x " + std::to_string(size.row));
     TerminalGame game(size, gameScript(kPlayers, 5));
