@@ -72,12 +72,6 @@ class TerminalRenderer {
   // clears the screen and repaints it whole.
   void invalidate();
 
-  // Forget what every cell shows, and the cursor and colours, when something
-  // else wrote to the screen (an echo of lines typed ahead): the next render
-  // draws every cell over what is there, with no clear, so that no cell goes
-  // blank on the way. Before the first render it is invalidate().
-  void forget();
-
   // Bytes that leave the terminal sane for the shell: default colours (SGR 0),
   // cursor visible, and CR LF unless the cursor is known to be at column 0.
   // Changes nothing the renderer knows. It allocates: a signal handler should

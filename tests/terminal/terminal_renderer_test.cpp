@@ -310,20 +310,6 @@ TEST(Render, InvalidateRepaintsWhateverTheTerminalShowedMeanwhile) {
   EXPECT_TRUE(terminal.emulator().cursorVisible());
 }
 
-TEST(Render, ForgetRedrawsEveryCellOverWhatIsThereWithoutAClear) {
-  ScopedLocale locale(kUtf8Locale);
-  RenderedTerminal terminal({20, 6}, {20, 6});
-  writeAt(terminal.model(), {0, 1}, "scoreboard");
-  writeAt(terminal.model(), {0, 4}, " pins? ");
-  ASSERT_EQ(terminal.show(), "");
-  // Lines typed ahead, echoed wherever the cursor stood, then scrolled.
-  terminal.emulator().feed("\x1b[33m7\r\n8\r\n9\r\n10\r\n");
-  terminal.renderer().forget();
-  EXPECT_EQ(terminal.show(), "");
-  EXPECT_EQ(terminal.bytes().find("\x1b[2J"), std::string::npos) << readable(terminal.bytes());
-  EXPECT_EQ(terminal.bytes().find("\x1b[J"), std::string::npos) << readable(terminal.bytes());
-}
-
 TEST(Render, NonUtf8LocaleShowsBytesAboveAsciiAsQuestionMarks) {
   ScopedLocale locale("C");
   RenderedTerminal terminal({20, 4}, {20, 4});
