@@ -47,10 +47,8 @@ bool installed = false;
 void writeFromHandler(int fd, const char* bytes, std::size_t length) {
   while (length > 0) {
     const ssize_t written = ::write(fd, bytes, length);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return;
-    }
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;
     bytes += written;
     length -= static_cast<std::size_t>(written);
   }
@@ -96,8 +94,6 @@ void onEnd(int signal) {
   raiseWithDefaultAction(signal);
   errno = savedErrno;
 }
-
-void onRepaint(int signal);
 
 void onStop(int signal) {
   const int savedErrno = errno;
