@@ -15,6 +15,8 @@ tmux_setup() {
     exit 0
   fi
   TENVALE=$(realpath "$1")
+  # Run from inside tmux, the private server is still ours alone.
+  unset TMUX
   TMUX_SOCKET="tenvale-e2e-$$-$RANDOM"
   TMUX_WORK=$(mktemp -d)
   trap tmux_cleanup EXIT
