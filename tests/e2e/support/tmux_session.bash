@@ -96,13 +96,24 @@ wait_for_cursor() {
   done
 }
 
-# Polls until the screen and cursor of session $1 are the same in two reads in
-# a row: the program has drawn and waits.
+# True unless the program of session $1 is busy: it waits for input (in poll),
+# is stopped, or is gone. Where the kernel does not say, it counts as waiting.
+program_waits() {
+  local pid state wchan
+  pid=$(game_pid "$1")
+  [[ -z $pid ]] && return 0
+  state=$(cut -d' ' -f3 "/proc/$pid/stat" 2>/dev/null)
+  wchan=$(cat "/proc/$pid/wchan" 2>/dev/null)
+  [[ -z $state || $state == T || -z $wchan || $wchan == 0 || $wchan == *poll* ]]
+}
+
+# Polls until the program waits and its screen and cursor are the same in two
+# reads in a row: it has drawn everything and waits.
 wait_for_calm() {
   local session=$1 before="" now deadline=$((SECONDS + TMUX_WAIT_SECONDS))
   while :; do
     now="$(cursor_of "$session")$(screen_colours "$session")"
-    [[ $now == "$before" ]] && return 0
+    [[ $now == "$before" ]] && program_waits "$session" && return 0
     if ((SECONDS >= deadline)); then
       show_screen "$session"
       fail "the screen of $session never settled"
