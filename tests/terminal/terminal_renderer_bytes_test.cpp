@@ -111,7 +111,9 @@ class RenderBytes : public ::testing::TestWithParam<ByteCase> {
 
 TEST_P(RenderBytes, SecondRenderSendsExactly) {
   RenderedTerminal terminal(kSmall, kSmall);
-  terminal.model().setTitle(U"T");
+  // Two characters: GCC 12 at -O2 takes a one-character u32string assignment
+  // for an overlapping copy and stops a -Werror build.
+  terminal.model().setTitle(U"Tt");
   GetParam().before(terminal.model());
   ASSERT_EQ(terminal.show(), "");
   GetParam().change(terminal.model());
