@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/test_case_name.h"
+
 #include <cctype>
 #include <functional>
 #include <ostream>
@@ -126,17 +128,7 @@ void PrintTo(const ByteCase& byteCase, std::ostream* out) {
 }
 
 std::string caseName(const ::testing::TestParamInfo<ByteCase>& info) {
-  std::string name;
-  bool capital = true;
-  for (const char* c = info.param.name; *c != '\0'; ++c) {
-    if (!std::isalnum(static_cast<unsigned char>(*c))) {
-      capital = true;
-      continue;
-    }
-    name += capital ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
-    capital = false;
-  }
-  return name;
+  return testCaseName(info.param.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(SmallRenders, RenderBytes, ::testing::ValuesIn(kByteCases), caseName);
