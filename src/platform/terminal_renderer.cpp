@@ -325,6 +325,33 @@ void appendTitle(std::string& out, const std::u32string& title, bool utf8) {
   out += kTitleEnd;
 }
 
+// How many continuation bytes a UTF-8 lead byte announces.
+int continuationsAfter(unsigned char lead) {
+  if (lead >= 0xF0) return 3;
+  return lead >= 0xE0 ? 2 : 1;
+}
+
+// Whether the echo of `typed` leaves a terminal that decodes UTF-8 inside a
+// sequence: the tty echoes line ends and tabs as they are, and not every
+// terminal ends a sequence there; other controls come back as ^X, which does.
+bool leavesSequenceOpen(std::string_view typed) {
+  int awaited = 0;
+  bool interrupted = false;
+  for (const char character : typed) {
+    const auto byte = static_cast<unsigned char>(character);
+    if (byte == '\n' || byte == '\t') {
+      interrupted = interrupted || awaited > 0;
+    } else if (byte >= 0x80 && byte < 0xC0) {
+      if (awaited > 0) --awaited;
+    } else if (byte >= 0xC0) {
+      awaited = continuationsAfter(byte);
+    } else {
+      awaited = 0;
+    }
+  }
+  return interrupted || awaited > 0;
+}
+
 }  // namespace
 
 TerminalRenderer::TerminalRenderer()
@@ -365,6 +392,13 @@ void TerminalRenderer::forgetRows(int first, int last) {
 }
 
 void TerminalRenderer::render(const ScreenBuffer& model, std::string& out) {
+  if (sequenceOpen_) {
+    // A printable byte ends what the echo left open; where it and the
+    // terminal's replacement land is not known, so every cell is drawn again.
+    out += ' ';
+    forgetCells();
+    sequenceOpen_ = false;
+  }
   const bool utf8 = localeIsUtf8();
   if (utf8 != utf8_) {
     forgetRows(0, terminalSize_.row - 1);
@@ -433,6 +467,7 @@ void TerminalRenderer::render(const ScreenBuffer& model, std::string& out) {
 }
 
 void TerminalRenderer::applyEcho(std::string_view typed) {
+  sequenceOpen_ = sequenceOpen_ || leavesSequenceOpen(typed);
   if (!cleared_ || typed.empty()) return;
   const int columns = terminalSize_.column;
   const int rows = terminalSize_.row;

@@ -104,6 +104,9 @@ class TerminalRenderer {
   Coord modelSize_{1, 1};
   // How often the model last rendered had scrolled.
   std::uint64_t scrollCount_ = 0;
+  // An echo left the terminal's UTF-8 decoder waiting for the rest of a
+  // sequence, which would take the next byte sent.
+  bool sequenceOpen_ = false;
   // The terminal's cursor is where the model has it, so an echo lands alike.
   bool cursorAtModel_ = false;
 };

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/cell_glyph.h"
 #include "platform/terminal_renderer.h"
 #include "support/vterm_screen.h"
 
@@ -31,7 +32,7 @@ class RenderedTerminal {
     bytes_.clear();
     renderer_.render(model_, bytes_);
     emulator_.feed(bytes_);
-    return emulator_.differenceFrom(model_);
+    return emulator_.differenceFrom(model_, localeIsUtf8());
   }
 
   // Echoes a typed line; returns how the emulator then differs from the model.
@@ -39,7 +40,7 @@ class RenderedTerminal {
     model_.write(line);
     emulator_.feed(terminalEcho(line));
     renderer_.applyEcho(line);
-    return emulator_.differenceFrom(model_);
+    return emulator_.differenceFrom(model_, localeIsUtf8());
   }
 
   void resizeTerminal(Coord size) {
