@@ -84,7 +84,8 @@ int mostPins(const std::vector<int>& frame, bool tenth) {
   if (frame.empty()) return kPins;
   const int first = frame[0];
   if (frame.size() == 1) return (tenth && first == kPins) ? kPins : kPins - first;
-  if (frame[1] < 0) return 0;
+  const int second = frame[1];
+  if (first == kPins && second < kPins) return kPins - second;
   return kPins;
 }
 
