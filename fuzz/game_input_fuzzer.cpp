@@ -21,7 +21,8 @@ constexpr Coord kConsoleStart{84, 30};
 constexpr Coord kLargestWindow{200, 100};
 
 ScreenBuffer runOnScreen(std::string_view input) {
-  ProgramRun run = runProgram(input, std::make_unique<ScreenBufferDevice>(ScreenBuffer(kConsoleStart, kLargestWindow)));
+  ProgramRun run = runProgram(
+      input, std::make_unique<ScreenBufferDevice>(ScreenBuffer(kConsoleStart, kLargestWindow)));
   checkOutcome(input, run);
   return static_cast<ScreenBufferDevice&>(*run.device).screen();
 }
