@@ -1,3 +1,101 @@
-#include "game/game.h"
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
 
-void Game::drawScoreboard() const {}
+#include "console/console_screen.h"
+#include "game/game.h"
+#include "scoring/ball_mark.h"
+#include "screens/running_totals.h"
+
+namespace {
+
+constexpr const char* kTopBorder =
+    " _______________________________________________________________________________ \n";
+constexpr const char* kMarksRow =
+    "|                  |  |  |  |  |  |  |  |  |  |  |  |  |  |  |  |  |  |  |  |   |\n";
+constexpr const char* kNameRow =
+    "|                  |     |     |     |     |     |     |     |     |     |      |\n";
+constexpr const char* kSeparatorRow =
+    "|------------------|-----|-----|-----|-----|-----|-----|-----|-----|-----|------|\n";
+constexpr const char* kBottomBorder =
+    "`------------------'-----'-----'-----'-----'-----'-----'-----'-----'-----'------'\n";
+
+constexpr int kRowsPerPlayer = 3;
+constexpr int kFirstMarkColumn = 21;
+constexpr int kSecondMarkColumn = 23;
+constexpr int kThirdMarkColumn = 79;
+constexpr int kTotalColumn = 21;
+constexpr int kFrameWidth = 6;
+// Names end here, leaving a blank before the grid line that opens frame 1.
+constexpr int kNameEndColumn = 17;
+// The blank row between the bottom border and the turn line.
+constexpr int kTurnLineGap = 2;
+constexpr std::size_t kTotalCapacity = 4;
+
+void printAt(int column, int row, const std::string& text) {
+  moveCursor(column, row);
+  printFormatted("%s", text.c_str());
+}
+
+void drawGrid(std::size_t playerCount) {
+  for (std::size_t p = 0; p < playerCount; ++p) {
+    printFormatted("%s", kMarksRow);
+    printFormatted("%s", kNameRow);
+    printFormatted("%s", p + 1 < playerCount ? kSeparatorRow : kBottomBorder);
+  }
+}
+
+void drawMarks(const std::vector<FrameRecord>& frames, int row) {
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    const int offset = kFrameWidth * static_cast<int>(i);
+    printAt(kFirstMarkColumn + offset, row, ballMark(frames[i], 0));
+    printAt(kSecondMarkColumn + offset, row, ballMark(frames[i], 1));
+    if (i + 1 == kFrameCount) printAt(kThirdMarkColumn, row, ballMark(frames[i], 2));
+  }
+}
+
+void drawTotals(const std::vector<FrameRecord>& frames, int row) {
+  const std::vector<std::optional<int>> totals = runningTotals(frames);
+  for (std::size_t i = 0; i < totals.size(); ++i) {
+    if (!totals[i]) continue;
+    char total[kTotalCapacity];
+    formatInto(total, "%d", *totals[i]);
+    printAt(kTotalColumn + kFrameWidth * static_cast<int>(i), row, total);
+  }
+}
+
+// What the grid holds of one player: marks, name and totals, placed by moving
+// the cursor so the grid lines between them stay as drawn.
+void drawEntries(const Player& player, int firstRow) {
+  drawMarks(player.frames, firstRow);
+  moveCursor(kNameEndColumn + 1 - static_cast<int>(player.name.size()), firstRow + 1);
+  printFormatted("%s", player.name.c_str());
+  drawTotals(player.frames, firstRow + 1);
+}
+
+}  // namespace
+
+void Game::drawScoreboard() const {
+  const std::vector<Player> shown = getPlayers();
+  clearScreen();
+  printFormatted("%s", kTopBorder);
+  printFormatted(
+      "| Lane: %d, Game: %d |__1__|__2__|__3__|__4__|__5__|__6__|__7__|__8__|__9__|__10__|\n",
+      laneNumber, gameNumber);
+  // A header that wrapped pushes the grid down; every row below follows it.
+  const int gridTop = cursorPosition().row;
+  drawGrid(shown.size());
+
+  for (std::size_t p = 0; p < shown.size(); ++p) {
+    const bool highlighted = static_cast<std::int32_t>(p) == currentPlayer;
+    if (highlighted) pushTextColor(kYellow);
+    drawEntries(shown[p], gridTop + kRowsPerPlayer * static_cast<int>(p));
+    if (highlighted) popTextColor();
+  }
+
+  const int gridBottom = gridTop + kRowsPerPlayer * static_cast<int>(shown.size()) - 1;
+  moveCursor(0, gridBottom + kTurnLineGap);
+  printFormatted(" Current player's turn: %s\n\n",
+                 shown[static_cast<std::size_t>(currentPlayer)].name.c_str());
+}
