@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "outcome_check.h"
-#include "platform/screen_buffer_device.h"
 #include "program_run.h"
+#include "transcript_device.h"
 
 namespace {
 
@@ -22,9 +22,10 @@ constexpr Coord kLargestWindow{200, 100};
 
 ScreenBuffer runOnScreen(std::string_view input) {
   ProgramRun run = runProgram(
-      input, std::make_unique<ScreenBufferDevice>(ScreenBuffer(kConsoleStart, kLargestWindow)));
-  checkOutcome(input, run);
-  return static_cast<ScreenBufferDevice&>(*run.device).screen();
+      input, std::make_unique<TranscriptDevice>(ScreenBuffer(kConsoleStart, kLargestWindow)));
+  const auto& device = static_cast<const TranscriptDevice&>(*run.device);
+  checkOutcome(input, run, device.transcriptTail());
+  return device.screen();
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "reference_game.h"
 
 namespace {
+
+constexpr std::string_view kPlayAgainQuestion = " Would you like to play again? ";
 
 [[noreturn]] void fail(const char* what, long expected, long actual) {
   std::fprintf(stderr, "outcome differs from the reference: %s: expected %ld, got %ld\n", what,
@@ -33,7 +36,7 @@ std::vector<int> rollsOf(const Player& player) {
 
 }  // namespace
 
-void checkOutcome(std::string_view input, const ProgramRun& run) {
+void checkOutcome(std::string_view input, const ProgramRun& run, std::string_view transcript) {
   const ReferenceOutcome expected = playReference(input);
   const Game& game = run.game;
   expectEqual("game number", expected.gameNumber, game.gameNumber);
@@ -69,6 +72,14 @@ void checkOutcome(std::string_view input, const ProgramRun& run) {
   if (expected.registered) {
     expectEqual("frame number once the game is over", kFrameCount + 1, game.frameNumber);
     expectEqual("current player once the game is over", 0, game.currentPlayer);
+    // The run ended at the play-again question under the results.
+    std::string ending = referenceResultsText(expected).append(kPlayAgainQuestion);
+    if (run.inputEnded) ending += '\n';
+    if (!transcript.ends_with(ending)) {
+      std::fprintf(stderr, "the output does not end with the expected results:\n%s\n",
+                   ending.c_str());
+      std::abort();
+    }
   }
   // Only the end of the input leaves a registration unfinished.
   if (!expected.registered) expectEqual("input ended", 1, run.inputEnded);

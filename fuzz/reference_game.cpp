@@ -122,6 +122,34 @@ ReferenceOutcome playReference(std::string_view input) {
   }
 }
 
+std::string referenceResultsText(const ReferenceOutcome& outcome) {
+  std::vector<std::string> winners;
+  int best = 0;
+  int team = 0;
+  for (const ReferencePlayer& player : outcome.players) {
+    int total = 0;
+    for (const int score : referenceFrameScores(player.rolls)) total += score;
+    team += total;
+    if (total > best) winners.clear();
+    if (total >= best) {
+      best = total;
+      winners.push_back(player.name);
+    }
+  }
+  std::string text;
+  if (winners.size() == 1) {
+    text = " The winner for this game is " + winners[0];
+  } else {
+    text = " The game resulted in a tie between " + winners[0];
+    for (std::size_t i = 1; i < winners.size(); ++i) {
+      text += (i + 1 == winners.size() ? " and " : ", ") + winners[i];
+    }
+  }
+  text += " with " + std::to_string(best) + " points!\n";
+  text += " The team scored a total of " + std::to_string(team) + " points.\n\n";
+  return text;
+}
+
 std::vector<int> referenceFrameScores(const std::vector<int>& rolls) {
   std::vector<int> scores;
   const auto roll = [&](std::size_t i) { return i < rolls.size() ? rolls[i] : 0; };

@@ -22,5 +22,9 @@ struct ReferenceOutcome {
 
 ReferenceOutcome playReference(std::string_view input);
 
+// What the results screen of the finished game writes: the winner or the tie,
+// the best total and the team's total.
+std::string referenceResultsText(const ReferenceOutcome& outcome);
+
 // The score of each frame of a finished game, by the usual reading of the rolls.
 std::vector<int> referenceFrameScores(const std::vector<int>& rolls);
