@@ -3,31 +3,62 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/cursor_moves.h"
 #include "platform/screen_buffer.h"
+#include "platform/terminal_colours.h"
+
+// What one terminal cell shows, in the terms that decide how it looks: a blank
+// shows no foreground, so blanks keep the theme's.
+struct ShownCell {
+  char32_t character = U' ';
+  std::uint8_t width = 1;  // as Glyph::width
+  TerminalColours colours;
+  friend bool operator==(const ShownCell&, const ShownCell&) = default;
+};
 
 // The one place that knows the terminal's escape sequences. It remembers what
 // the terminal shows and turns the difference between that and the model into
 // bytes: changed cells only, the cheapest cursor moves, SGR only where the
 // colours change, and at the end the cursor and colours where the model has
-// them. No byte of a cell ever reaches the terminal as a control.
+// them. No byte of a cell ever reaches the terminal as a control (see
+// cell_glyph.h for what each cell shows). The cells are drawn in the C
+// library's idea of the locale's encoding (LC_CTYPE), read at each render: the
+// device must have called setlocale(LC_CTYPE, "") before the first render.
+//
+// Assumes an ANSI terminal with xterm's common behaviour: no scrolling region,
+// autowrap with the wrap deferred after the last column, colours erased with
+// the theme's background. The bytes never depend on whether the terminal
+// translates '\n' to "\r\n".
 class TerminalRenderer {
  public:
+  TerminalRenderer();
+
   // The terminal's own size; a model smaller than it is drawn at the top left
-  // with the rest blank. A change of size forgets what the terminal shows.
+  // with the rest blank, and of a larger one only what fits is drawn. A change
+  // of size forgets what the terminal shows. Clamped to at least 1 x 1, and to
+  // as many rows as a screen buffer can hold cells.
   void setTerminalSize(Coord size);
   Coord terminalSize() const { return terminalSize_; }
 
   // Appends to `out` what makes the terminal show `model`, title included, and
-  // from then on takes the model as what the terminal shows.
+  // from then on takes the model as what the terminal shows. The first render,
+  // and the first after invalidate() or a change of size, clears the screen and
+  // draws it whole; every other render sends only what changed, never a clear.
+  // The cursor is hidden while a long update draws. Total on any model.
   void render(const ScreenBuffer& model, std::string& out);
 
   // The terminal echoed `typed` at its cursor, in its current colours: what it
-  // shows changes as the model does. Where the terminal would do what the model
-  // cannot predict, the affected rows are forgotten and repainted next time.
+  // shows changes as the model does. Call it after render(), once the line has
+  // been read. Where the terminal would do what the model cannot predict
+  // (controls echoed as ^X, tabs, multibyte characters, a wrap, a scroll the
+  // model does not share), the affected rows are forgotten and repainted,
+  // without a clear, next time.
   void applyEcho(std::string_view typed);
 
-  // Forget everything the terminal shows: the next render repaints it whole.
+  // Forget everything the terminal shows, title included: the next render
+  // clears the screen and repaints it whole.
   void invalidate();
 
   // Bytes that leave the terminal sane for the shell: default colours, cursor
@@ -35,7 +66,23 @@ class TerminalRenderer {
   std::string restoreSequence() const;
 
  private:
+  void forgetRows(int first, int last);
+
   Coord terminalSize_{80, 24};
-  ScreenBuffer shown_;
-  bool known_ = false;
+  // Row by row, what the terminal shows; unknown cells match nothing.
+  std::vector<ShownCell> shown_;
+  // False until a render has cleared the screen: then the next one repaints whole.
+  bool cleared_ = false;
+  TerminalCursor cursor_;
+  TerminalColours pen_;
+  bool penKnown_ = false;
+  std::u32string title_;
+  bool titleKnown_ = false;
+  // The encoding the shown cells were drawn in.
+  bool utf8_ = false;
+  // The size of the model last rendered, which decides where its text wraps
+  // and when it scrolls.
+  Coord modelSize_{1, 1};
+  // The terminal's cursor is where the model has it, so an echo lands alike.
+  bool cursorAtModel_ = false;
 };

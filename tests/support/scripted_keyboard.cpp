@@ -13,7 +13,9 @@ void ScriptedKeyboard::type(std::string line) {
   pending_.push_back(std::move(line));
 }
 
-void ScriptedKeyboard::typeRaw(std::string bytes) { pending_.push_back(std::move(bytes)); }
+void ScriptedKeyboard::typeRaw(std::string bytes) {
+  pending_.push_back(std::move(bytes));
+}
 
 ScriptedKeyboard::int_type ScriptedKeyboard::underflow() {
   if (gptr() < egptr()) return traits_type::to_int_type(*gptr());

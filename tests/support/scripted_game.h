@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "console/console_types.h"
+#include "platform/screen_buffer.h"
+
+// A whole run of the game on an in-memory console, played from a script: the
+// lines typed, and the screen as it was each time the game read the keyboard.
+// Line i is the one typed at screen i; its echo is in screen i + 1.
+struct ScriptedGame {
+  std::vector<std::string> lines;  // each ends in '\n'
+  std::vector<ScreenBuffer> screens;
+};
+
+// Plays `lines` on a console of `size` whose display can show `largestWindow`.
+ScriptedGame playScriptedGame(const std::vector<std::string>& lines, Coord size = {84, 30},
+                              Coord largestWindow = {84, 46});
+
+// The script of one whole game of `players` players named `names` (Ann, Bob,
+// ... when empty): ten frames of balls drawn from `seed`, strikes, spares and
+// open frames among them, with a refused answer (too many pins, a word, a sign)
+// now and then, and a final no to another game.
+std::vector<std::string> gameScript(int players, unsigned seed,
+                                    const std::vector<std::string>& names = {});

@@ -1,0 +1,195 @@
+#include "support/vterm_screen.h"
+
+#include <vterm.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "platform/cell_glyph.h"
+
+namespace {
+
+constexpr int kMostDifferencesShown = 8;
+constexpr std::uint32_t kRightHalf = 0xFFFFFFFF;
+constexpr char kControlMark = '^';
+constexpr char kControlOffset = 0x40;
+constexpr char kDelete = 0x7F;
+
+// The ANSI colour of each console colour, written out to check the mapping
+// rather than repeat it.
+constexpr int kAnsiOfConsole[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+constexpr int kConsoleLightGrey = 7;
+constexpr int kConsoleBlack = 0;
+
+int emulatorColour(const VTermColor& colour, bool foreground) {
+  if (foreground ? VTERM_COLOR_IS_DEFAULT_FG(&colour) : VTERM_COLOR_IS_DEFAULT_BG(&colour)) {
+    return kVtermDefaultColour;
+  }
+  if (VTERM_COLOR_IS_INDEXED(&colour)) return colour.indexed.idx;
+  return 1000 + colour.rgb.red * 65536 + colour.rgb.green * 256 + colour.rgb.blue;
+}
+
+int expectedForeground(std::uint16_t attributes) {
+  const int console = attributes & 0x0F;
+  return console == kConsoleLightGrey ? kVtermDefaultColour : kAnsiOfConsole[console];
+}
+
+int expectedBackground(std::uint16_t attributes) {
+  const int console = (attributes >> 4) & 0x0F;
+  return console == kConsoleBlack ? kVtermDefaultColour : kAnsiOfConsole[console];
+}
+
+std::string describe(char32_t character) {
+  std::ostringstream text;
+  if (character >= 0x20 && character < 0x7F) {
+    text << '\'' << static_cast<char>(character) << '\'';
+  } else {
+    text << "U+" << std::hex << std::uppercase << static_cast<std::uint32_t>(character);
+  }
+  return text.str();
+}
+
+void appendUtf8(std::string& out, char32_t character) {
+  appendCharacterBytes(out, character, true);
+}
+
+}  // namespace
+
+VtermScreen::VtermScreen(Coord size) : size_(size) {
+  terminal_ = vterm_new(size.row, size.column);
+  vterm_set_utf8(terminal_, 1);
+  screen_ = vterm_obtain_screen(terminal_);
+  static VTermScreenCallbacks callbacks{};
+  callbacks.settermprop = [](VTermProp prop, VTermValue* value, void* user) {
+    return onTermProp(prop, value, user);
+  };
+  callbacks.sb_pushline = [](int columns, const VTermScreenCell* cells, void* user) {
+    return onPushLine(columns, cells, user);
+  };
+  vterm_screen_set_callbacks(screen_, &callbacks, this);
+  vterm_screen_reset(screen_, 1);
+}
+
+VtermScreen::~VtermScreen() {
+  vterm_free(terminal_);
+}
+
+int VtermScreen::onTermProp(int prop, void* value, void* user) {
+  auto* self = static_cast<VtermScreen*>(user);
+  auto* termValue = static_cast<VTermValue*>(value);
+  if (prop == VTERM_PROP_TITLE) {
+    self->title_ = termValue->string != nullptr ? termValue->string : "";
+    ++self->titlesSet_;
+  } else if (prop == VTERM_PROP_CURSORVISIBLE) {
+    self->cursorVisible_ = termValue->boolean != 0;
+  }
+  return 1;
+}
+
+int VtermScreen::onPushLine(int, const void*, void* user) {
+  ++static_cast<VtermScreen*>(user)->scrolledOff_;
+  return 1;
+}
+
+void VtermScreen::feed(std::string_view bytes) {
+  vterm_input_write(terminal_, bytes.data(), bytes.size());
+  vterm_screen_flush_damage(screen_);
+}
+
+void VtermScreen::resize(Coord size) {
+  size_ = size;
+  vterm_set_size(terminal_, size.row, size.column);
+  vterm_screen_flush_damage(screen_);
+}
+
+Coord VtermScreen::cursor() const {
+  VTermPos position{};
+  vterm_state_get_cursorpos(vterm_obtain_state(terminal_), &position);
+  return {static_cast<std::int16_t>(position.col), static_cast<std::int16_t>(position.row)};
+}
+
+VtermCell VtermScreen::cell(Coord position) const {
+  VTermScreenCell raw{};
+  vterm_screen_get_cell(screen_, {position.row, position.column}, &raw);
+  VtermCell shown;
+  shown.foreground = emulatorColour(raw.fg, true);
+  shown.background = emulatorColour(raw.bg, false);
+  if (raw.chars[0] == kRightHalf) {
+    shown.width = 0;
+    shown.character = U' ';
+  } else {
+    shown.width = raw.width;
+    shown.character = raw.chars[0] == 0 ? U' ' : static_cast<char32_t>(raw.chars[0]);
+  }
+  return shown;
+}
+
+std::string VtermScreen::rowText(int row) const {
+  std::string text;
+  for (int column = 0; column < size_.column; ++column) {
+    const VtermCell shown =
+        cell({static_cast<std::int16_t>(column), static_cast<std::int16_t>(row)});
+    if (shown.width != 0) appendUtf8(text, shown.character);
+  }
+  return text;
+}
+
+std::string VtermScreen::differenceFrom(const ScreenBuffer& model, bool utf8) const {
+  const std::vector<Glyph> expected = terminalGlyphs(model, size_, utf8);
+  std::ostringstream report;
+  int differences = 0;
+  for (int row = 0; row < size_.row; ++row) {
+    for (int column = 0; column < size_.column; ++column) {
+      const Coord position{static_cast<std::int16_t>(column), static_cast<std::int16_t>(row)};
+      const Glyph& want = expected[static_cast<std::size_t>(row) * size_.column + column];
+      const VtermCell got = cell(position);
+      const bool blank = want.character == U' ' && want.width == 1;
+      // The right half of a wide character is drawn by its left half.
+      const bool same =
+          got.width == want.width &&
+          (want.width == 0 || (got.character == want.character &&
+                               got.background == expectedBackground(want.attributes) &&
+                               (blank || got.foreground == expectedForeground(want.attributes))));
+      if (same) continue;
+      if (++differences <= kMostDifferencesShown) {
+        report << "row " << row << " column " << column << ": want " << describe(want.character)
+               << " width " << int{want.width} << " fg " << expectedForeground(want.attributes)
+               << " bg " << expectedBackground(want.attributes) << ", got "
+               << describe(got.character) << " width " << got.width << " fg " << got.foreground
+               << " bg " << got.background << "\n";
+      }
+    }
+  }
+  const Coord modelCursor = model.cursor();
+  if (modelCursor.column < size_.column && modelCursor.row < size_.row && cursor() != modelCursor) {
+    ++differences;
+    report << "cursor: want " << modelCursor.column << "," << modelCursor.row << ", got "
+           << cursor().column << "," << cursor().row << "\n";
+  }
+  if (differences > kMostDifferencesShown) {
+    report << differences << " differences in all\n";
+  }
+  if (differences > 0) {
+    for (int row = 0; row < std::min<int>(size_.row, model.size().row); ++row) {
+      report << "| " << rowText(row) << "\n";
+    }
+  }
+  return report.str();
+}
+
+std::string terminalEcho(std::string_view typed) {
+  std::string echo;
+  for (const char byte : typed) {
+    if (byte == '\n') {
+      echo += "\r\n";
+    } else if (byte == '\t') {
+      echo += byte;
+    } else if ((byte >= 0 && byte < 0x20) || byte == kDelete) {
+      echo += kControlMark;
+      echo += byte == kDelete ? '?' : static_cast<char>(byte + kControlOffset);
+    } else {
+      echo += byte;
+    }
+  }
+  return echo;
+}

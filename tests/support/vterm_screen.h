@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "console/console_types.h"
+#include "platform/screen_buffer.h"
+
+struct VTerm;
+struct VTermScreen;
+
+// What one cell of the emulator shows.
+struct VtermCell {
+  char32_t character = U' ';  // U' ' for an empty cell
+  int width = 1;              // 2 for the left half of a wide character, 0 for its right half
+  // ANSI colour numbers 0-15, or kVtermDefaultColour for the theme's own.
+  int foreground = -1;
+  int background = -1;
+};
+
+inline constexpr int kVtermDefaultColour = -1;
+
+// A real terminal emulator (libvterm, UTF-8) of a fixed size, fed the bytes a
+// program writes, read back cell by cell.
+class VtermScreen {
+ public:
+  explicit VtermScreen(Coord size);
+  ~VtermScreen();
+  VtermScreen(const VtermScreen&) = delete;
+  VtermScreen& operator=(const VtermScreen&) = delete;
+
+  void feed(std::string_view bytes);
+  // The emulator's window changes size, as a terminal window does.
+  void resize(Coord size);
+
+  Coord size() const { return size_; }
+  Coord cursor() const;
+  bool cursorVisible() const { return cursorVisible_; }
+  // The last title set (UTF-8), and how many times one was set.
+  const std::string& title() const { return title_; }
+  int titlesSet() const { return titlesSet_; }
+  // How many rows have scrolled off the top.
+  int scrolledOff() const { return scrolledOff_; }
+
+  VtermCell cell(Coord position) const;
+  // One row in UTF-8, right halves of wide characters left out.
+  std::string rowText(int row) const;
+
+  // Empty when the emulator shows exactly what a terminal must show for
+  // `model` drawn from its top left (the rest blank): each cell's character
+  // and colours, and the cursor where the model has it, when it fits.
+  // Otherwise a readable list of the first differences. Blanks are compared
+  // on their background only, as they show no foreground.
+  std::string differenceFrom(const ScreenBuffer& model, bool utf8 = true) const;
+
+ private:
+  static int onTermProp(int prop, void* value, void* user);
+  static int onPushLine(int columns, const void* cells, void* user);
+
+  VTerm* terminal_ = nullptr;
+  VTermScreen* screen_ = nullptr;
+  Coord size_;
+  bool cursorVisible_ = true;
+  std::string title_;
+  int titlesSet_ = 0;
+  int scrolledOff_ = 0;
+};
+
+// The bytes a terminal in canonical mode echoes for `typed` (echo on, with
+// control characters shown as ^X and the newline sent as CR LF).
+std::string terminalEcho(std::string_view typed);

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/terminal_renderer.h"
+#include "support/vterm_screen.h"
+
+// A model, the renderer and an emulator wired together as the terminal device
+// wires them: each render goes into the emulator; typed lines go into the
+// model as the console echoes them and into the emulator as a terminal does.
+class RenderedTerminal {
+ public:
+  RenderedTerminal(Coord terminal, Coord model) : model_(model, terminal), emulator_(terminal) {
+    renderer_.setTerminalSize(terminal);
+  }
+
+  ScreenBuffer& model() { return model_; }
+  TerminalRenderer& renderer() { return renderer_; }
+  VtermScreen& emulator() { return emulator_; }
+  // The bytes of the last render.
+  const std::string& bytes() const { return bytes_; }
+
+  // Renders and returns how the emulator differs from the model ("" if not).
+  std::string show() {
+    bytes_.clear();
+    renderer_.render(model_, bytes_);
+    emulator_.feed(bytes_);
+    return emulator_.differenceFrom(model_);
+  }
+
+  // Echoes a typed line; returns how the emulator then differs from the model.
+  std::string type(std::string_view line) {
+    model_.write(line);
+    emulator_.feed(terminalEcho(line));
+    renderer_.applyEcho(line);
+    return emulator_.differenceFrom(model_);
+  }
+
+  void resizeTerminal(Coord size) {
+    emulator_.resize(size);
+    renderer_.setTerminalSize(size);
+    model_.setLargestWindow(size);
+  }
+
+ private:
+  ScreenBuffer model_;
+  TerminalRenderer renderer_;
+  VtermScreen emulator_;
+  std::string bytes_;
+};
+
+// Escape sequences made readable for exact comparisons: ESC as \e, and the
+// other controls we send by their C names.
+inline std::string readable(std::string_view bytes) {
+  std::string text;
+  for (const char byte : bytes) {
+    switch (byte) {
+      case '\x1b':
+        text += "\\e";
+        break;
+      case '\a':
+        text += "\\a";
+        break;
+      case '\b':
+        text += "\\b";
+        break;
+      case '\r':
+        text += "\\r";
+        break;
+      case '\n':
+        text += "\\n";
+        break;
+      default:
+        text += byte;
+    }
+  }
+  return text;
+}
