@@ -13,6 +13,9 @@ fuzzers=("$@")
 [ ${#fuzzers[@]} -eq 0 ] && fuzzers=(game_input_fuzzer render_fuzzer)
 
 make --no-print-directory fuzz >/dev/null
+# AddressSanitizer's quarantine of freed memory would otherwise count against
+# the 256 MiB limit that is meant for what an input makes the program take.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16}
 mkdir -p build/fuzz/findings
 status=0
 for fuzzer in "${fuzzers[@]}"; do

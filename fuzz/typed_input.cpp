@@ -19,3 +19,7 @@ TypedInput::int_type TypedInput::underflow() {
   setg(begin, begin, begin + line.size());
   return traits_type::to_int_type(*gptr());
 }
+
+std::streamsize TypedInput::showmanyc() {
+  return rest_.empty() ? -1 : static_cast<std::streamsize>(rest_.size());
+}

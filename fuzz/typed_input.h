@@ -16,6 +16,8 @@ class TypedInput : public std::streambuf {
 
  protected:
   int_type underflow() override;
+  // -1 once every byte has been handed over: the next read meets the end.
+  std::streamsize showmanyc() override;
 
  private:
   std::string_view rest_;
