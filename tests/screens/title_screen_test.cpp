@@ -130,6 +130,26 @@ TEST(TitleScreen, SixPlayersListOnRowsFourteenToNineteenInAConsoleOf46Rows) {
   }
 }
 
+// A buffer grown after the clear would keep its new rows in the console's
+// first colours; sized first, the clear reaches every cell.
+TEST(TitleScreen, TheClearAfterTheResizeBlanksEveryCellInTheColoursInForce) {
+  constexpr std::uint16_t kWhiteOnBlue = 0x1F;
+  ConsoleFixture console;
+  console.device().screen().setAttributes(kWhiteOnBlue);
+  console.type({"3", "Ann", "Bob", "Cat"});
+  playWholeRun();
+
+  const ScreenBuffer& screen = console.shots().at(1);
+  ASSERT_EQ(screen.size(), (Coord{84, 37}));
+  int wrong = 0;
+  for (std::int16_t row = 0; row < screen.size().row; ++row) {
+    for (std::int16_t column = 0; column < screen.size().column; ++column) {
+      if (screen.cell({column, row}).attributes != kWhiteOnBlue) ++wrong;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
 // Each dimension is held to the largest window on its own.
 TEST(TitleScreen, ConsoleIsMadeAsLargeAsTheDisplayAllows) {
   struct ClampCase {
