@@ -93,9 +93,8 @@ void printFormatted(const char* format, ...) {
   va_start(values, format);
   const int length = std::vsnprintf(buffer, sizeof buffer, format, values);
   va_end(values);
-  if (length < 0) return;
-  // Longer output is cut at the buffer.
-  std::cout.write(buffer, std::min<int>(length, static_cast<int>(sizeof buffer) - 1));
+  // Longer output is cut at the buffer; the text ends at its NUL.
+  if (length >= 0) std::cout << buffer;
 }
 
 void formatIntoBuffer(char* buffer, std::size_t size, const char* format, ...) {
@@ -131,4 +130,6 @@ void moveCursor(int column, int row) {
   consoleDevice().setCursorPosition({toShort(column), toShort(row)});
 }
 
-Coord cursorPosition() { return readScreenInfo().cursor; }
+Coord cursorPosition() {
+  return readScreenInfo().cursor;
+}

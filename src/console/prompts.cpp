@@ -36,7 +36,8 @@ int appendDigit(int number, int byte) {
 Word nextWord() {
   Word word;
   std::streambuf* input = std::cin.rdbuf();
-  if (!std::cin || input == nullptr) {
+  // An end seen after the last word stands: a terminal would not report it twice.
+  if (!std::cin || std::cin.eof() || input == nullptr) {
     std::cin.setstate(std::ios::failbit);
     return word;
   }
@@ -53,15 +54,20 @@ Word nextWord() {
     byte = input->snextc();
   }
   // A word that ends at the end of input still counts; the next read fails.
-  if (!any) std::cin.setstate(std::ios::failbit | std::ios::eofbit);
+  if (Traits::eq_int_type(byte, Traits::eof())) std::cin.setstate(std::ios::eofbit);
+  if (!any) std::cin.setstate(std::ios::failbit);
   return word;
 }
 
 }  // namespace
 
-std::string readWord() { return nextWord().text; }
+std::string readWord() {
+  return nextWord().text;
+}
 
-bool inputEnded() { return !std::cin; }
+bool inputEnded() {
+  return !std::cin || std::cin.eof();
+}
 
 int promptInt(const char* prompt) {
   writePrompt(prompt);

@@ -20,5 +20,6 @@ bool isYes(std::string_view answer);
 
 // Reads the next word from standard input as the prompts do, without a prompt.
 std::string readWord();
-// True once standard input has ended; it never recovers.
+// True once the end of standard input has been met, even right after a last
+// word; it never recovers.
 bool inputEnded();

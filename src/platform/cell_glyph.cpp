@@ -17,6 +17,9 @@ constexpr char32_t kLastAscii = 0x7E;
 constexpr char32_t kFirstNonAscii = 0x80;
 constexpr char32_t kFirstPrintable = 0x20;
 constexpr char32_t kLastByte = 0xFF;
+constexpr char32_t kDelete = 0x7F;
+constexpr char32_t kFirstSurrogate = 0xD800;
+constexpr char32_t kLastSurrogate = 0xDFFF;
 constexpr char32_t kLastCodePoint = 0x10FFFF;
 
 // Characters that reorder the text around them: shown raw, they make a name
@@ -31,7 +34,9 @@ bool isBidiFormatting(char32_t character) {
 // The width the C library gives a Unicode character, or 0 when it is not one
 // to show.
 int libraryWidth(char32_t character) {
-  if (character > kLastCodePoint || (character >= 0xD800 && character <= 0xDFFF)) return 0;
+  if (character > kLastCodePoint || (character >= kFirstSurrogate && character <= kLastSurrogate)) {
+    return 0;
+  }
   if (isBidiFormatting(character)) return 0;
   const auto wide = static_cast<wchar_t>(character);
   if (!std::iswprint(static_cast<std::wint_t>(wide))) return 0;
@@ -76,7 +81,7 @@ char32_t replacementCharacter(bool utf8) {
 
 bool isShowable(char32_t character, bool utf8, int& width) {
   width = 0;
-  if (character < kFirstPrintable || character == 0x7F) return false;
+  if (character < kFirstPrintable || character == kDelete) return false;
   if (character <= kLastAscii) {
     width = 1;
     return true;

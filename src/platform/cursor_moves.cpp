@@ -34,13 +34,13 @@ void keepShorter(std::string& best, std::string candidate) {
 std::string horizontalMove(int from, int to) {
   if (from == to) return {};
   std::string best = csi(to + 1, 'G');
+  keepShorter(best, to == 0 ? std::string("\r") : "\r" + csi(to, 'C'));
   if (to > from) {
     keepShorter(best, csi(to - from, 'C'));
   } else {
     keepShorter(best, csi(from - to, 'D'));
     if (from - to <= kMostSingleSteps) keepShorter(best, std::string(from - to, '\b'));
   }
-  keepShorter(best, to == 0 ? std::string("\r") : "\r" + csi(to, 'C'));
   return best;
 }
 

@@ -17,12 +17,15 @@ constexpr std::size_t kHideCursorAbove = 128;
 constexpr int kLongestWriteOver = 8;
 constexpr char kFirstPrintable = 0x20;
 constexpr char kLastPrintable = 0x7E;
+// The most rows the terminal scrolls by to follow the model.
+constexpr int kFarthestScroll = 16;
 // The most cells a typed byte can take when the terminal echoes it: ^X, or a tab.
 constexpr int kWidestEcho = 8;
 
 constexpr std::string_view kClearScreen = "\x1b[H\x1b[2J";
 constexpr std::string_view kEraseToEndOfLine = "\x1b[K";
 constexpr std::string_view kInsertCell = "\x1b[@";
+constexpr std::string_view kReverseIndex = "\x1bM";
 constexpr std::string_view kHideCursor = "\x1b[?25l";
 constexpr std::string_view kShowCursor = "\x1b[?25h";
 constexpr std::string_view kResetColours = "\x1b[0m";
@@ -62,6 +65,15 @@ void putCharacter(Pen& pen, std::string& out, const ShownCell& cell, const RowCo
   } else {
     pen.cursor.position.column = static_cast<std::int16_t>(next);
   }
+}
+
+// A blank shows no foreground: any pen with its background draws it.
+void useColoursFor(Pen& pen, std::string& out, const ShownCell& cell) {
+  if (cell.character == U' ' && pen.coloursKnown &&
+      pen.colours.background == cell.colours.background) {
+    return;
+  }
+  useColours(pen, out, cell.colours);
 }
 
 bool isThemeBlank(const ShownCell& cell) {
@@ -116,7 +128,7 @@ void drawChangedCells(Pen& pen, std::string& out, const ShownCell* target,
     Pen reached = pen;
     std::string bytes;
     moveTo(reached, bytes, at(column, row.row));
-    useColours(reached, bytes, target[column].colours);
+    useColoursFor(reached, bytes, target[column]);
     const TerminalCursor& cursor = pen.cursor;
     const int gapStart = cursor.position.column;
     if (cursor.known && !cursor.pendingWrap && cursor.position.row == row.row &&
@@ -126,10 +138,10 @@ void drawChangedCells(Pen& pen, std::string& out, const ShownCell* target,
       std::string overBytes;
       for (int gap = gapStart; gap < column; ++gap) {
         if (target[gap].width == 0) continue;
-        useColours(over, overBytes, target[gap].colours);
+        useColoursFor(over, overBytes, target[gap]);
         putCharacter(over, overBytes, target[gap], row);
       }
-      useColours(over, overBytes, target[column].colours);
+      useColoursFor(over, overBytes, target[column]);
       if (overBytes.size() < bytes.size()) {
         reached = over;
         bytes = std::move(overBytes);
@@ -141,24 +153,28 @@ void drawChangedCells(Pen& pen, std::string& out, const ShownCell* target,
   }
 }
 
+// Puts a pen with the theme's background in place, the cheaper way.
+void useThemeBackground(Pen& pen, std::string& out) {
+  if (pen.coloursKnown && pen.colours.background == kThemeColour) return;
+  std::string keepForeground;
+  appendColourChange(keepForeground, pen.colours, pen.coloursKnown,
+                     {pen.colours.foreground, kThemeColour});
+  std::string reset;
+  appendColourChange(reset, pen.colours, pen.coloursKnown, {});
+  if (pen.coloursKnown && keepForeground.size() < reset.size()) {
+    out += keepForeground;
+    pen.colours.background = kThemeColour;
+  } else {
+    out += reset;
+    pen.colours = {};
+  }
+  pen.coloursKnown = true;
+}
+
 // Blanks the row from `column` on in the theme's background.
 void eraseToEndOfLine(Pen& pen, std::string& out, int column, const RowContext& row) {
   moveTo(pen, out, at(column, row.row));
-  if (!pen.coloursKnown || pen.colours.background != kThemeColour) {
-    std::string keepForeground;
-    appendColourChange(keepForeground, pen.colours, pen.coloursKnown,
-                       {pen.colours.foreground, kThemeColour});
-    std::string reset;
-    appendColourChange(reset, pen.colours, pen.coloursKnown, {});
-    if (keepForeground.size() < reset.size()) {
-      out += keepForeground;
-      pen.colours.background = kThemeColour;
-    } else {
-      out += reset;
-      pen.colours = {};
-    }
-    pen.coloursKnown = true;
-  }
+  useThemeBackground(pen, out);
   out += kEraseToEndOfLine;
 }
 
@@ -168,11 +184,131 @@ void eraseToEndOfLine(Pen& pen, std::string& out, int column, const RowContext& 
 void drawLastCell(Pen& pen, std::string& out, const ShownCell& cell, const RowContext& row) {
   const Coord before = at(row.columns - 2, row.row);
   moveTo(pen, out, before);
-  useColours(pen, out, cell.colours);
+  useColoursFor(pen, out, cell);
   appendCharacterBytes(out, cell.character, row.utf8);
   pen.cursor.position.column = static_cast<std::int16_t>(row.columns - 1);
   moveTo(pen, out, before);
   out += kInsertCell;
+}
+
+// How many cells differ if what the terminal shows moves up by `shift` rows
+// (down when negative), the rows that come in blank.
+std::size_t cellsToDrawAfterScroll(const std::vector<ShownCell>& shown,
+                                   const std::vector<ShownCell>& target, int columns, int rows,
+                                   int shift) {
+  static const ShownCell blank{};
+  std::size_t count = 0;
+  for (int row = 0; row < rows; ++row) {
+    const int from = row + shift;
+    const bool inside = from >= 0 && from < rows;
+    const ShownCell* was =
+        inside ? shown.data() + static_cast<std::size_t>(from) * columns : nullptr;
+    const ShownCell* want = target.data() + static_cast<std::size_t>(row) * columns;
+    for (int column = 0; column < columns; ++column) {
+      count += !(want[column] == (inside ? was[column] : blank));
+    }
+  }
+  return count;
+}
+
+// The scroll that leaves the fewest cells to draw, 0 when none beats staying.
+int bestScroll(const std::vector<ShownCell>& shown, const std::vector<ShownCell>& target,
+               Coord size) {
+  const int farthest = std::min<int>(size.row - 1, kFarthestScroll);
+  int bestShift = 0;
+  std::size_t best = cellsToDrawAfterScroll(shown, target, size.column, size.row, 0);
+  for (int shift = -farthest; shift <= farthest; ++shift) {
+    if (shift == 0) continue;
+    const std::size_t cells = cellsToDrawAfterScroll(shown, target, size.column, size.row, shift);
+    if (cells < best) {
+      best = cells;
+      bestShift = shift;
+    }
+  }
+  return bestShift;
+}
+
+// Scrolls what the terminal shows up by `shift` rows (down when negative): a
+// line feed on the last row moves everything up, a reverse index on the first
+// moves it down, and the rows they bring in are blank in the theme's
+// background.
+void scrollBy(Pen& pen, std::string& out, std::vector<ShownCell>& shown, Coord size, int shift) {
+  useThemeBackground(pen, out);
+  const auto moved = static_cast<long>(std::abs(shift)) * size.column;
+  if (shift > 0) {
+    moveTo(pen, out, at(0, size.row - 1));
+    out.append(static_cast<std::size_t>(shift), '\n');
+    std::move(shown.begin() + moved, shown.end(), shown.begin());
+    std::fill(shown.end() - moved, shown.end(), ShownCell{});
+  } else {
+    moveTo(pen, out, at(0, 0));
+    for (int i = 0; i < -shift; ++i) out += kReverseIndex;
+    std::move_backward(shown.begin(), shown.end() - moved, shown.end());
+    std::fill(shown.begin(), shown.begin() + moved, ShownCell{});
+  }
+}
+
+// Draws every cell of `target` that differs from what the terminal shows, row
+// by row, and takes it as shown.
+void drawDifferences(Pen& pen, std::string& out, std::vector<ShownCell>& shown,
+                     const std::vector<ShownCell>& target, Coord size, bool utf8) {
+  const int columns = size.column;
+  const int rows = size.row;
+  std::vector<char> dirty(static_cast<std::size_t>(columns));
+  for (int row = 0; row < rows; ++row) {
+    const ShownCell* want = target.data() + static_cast<std::size_t>(row) * columns;
+    ShownCell* have = shown.data() + static_cast<std::size_t>(row) * columns;
+    bool changed = false;
+    for (int column = 0; column < columns; ++column) {
+      dirty[column] = !(want[column] == have[column]);
+      changed = changed || dirty[column];
+    }
+    if (!changed) continue;
+    const RowContext context{row, columns, utf8};
+    const bool lastRow = row == rows - 1;
+    const int lastColumn = columns - 1;
+    closeOverWideCharacters(want, have, columns, dirty);
+
+    // The blanks that end the row can be erased in one go.
+    int tail = columns;
+    while (tail > 0 && isThemeBlank(want[tail - 1])) --tail;
+    int firstDirtyInTail = tail;
+    while (firstDirtyInTail < columns && !dirty[firstDirtyInTail]) ++firstDirtyInTail;
+
+    if (lastRow && dirty[lastColumn] && !isThemeBlank(want[lastColumn]) && columns >= 2) {
+      drawLastCell(pen, out, want[lastColumn], context);
+      dirty[lastColumn] = 0;
+      have[lastColumn] = want[lastColumn];
+      // The insert pushed whatever stood before it out of place.
+      if (have[lastColumn - 1].width == 0 && lastColumn >= 2) have[lastColumn - 2] = kUnknownCell;
+      have[lastColumn - 1] = kUnknownCell;
+      dirty[lastColumn - 1] = 1;
+      closeOverWideCharacters(want, have, columns, dirty);
+    }
+    // The last cell can never be written as a character, only erased.
+    const int drawable = lastRow ? lastColumn : columns;
+    drawChangedCells(pen, out, want, dirty, 0, std::min(tail, drawable), context);
+    if (firstDirtyInTail < columns) {
+      Pen erased = pen;
+      std::string eraseBytes;
+      eraseToEndOfLine(erased, eraseBytes, firstDirtyInTail, context);
+      Pen drawn = pen;
+      std::string drawBytes;
+      drawChangedCells(drawn, drawBytes, want, dirty, tail, drawable, context);
+      const bool mustErase = lastRow && dirty[lastColumn];
+      if (mustErase || eraseBytes.size() <= drawBytes.size()) {
+        pen = erased;
+        out += eraseBytes;
+      } else {
+        pen = drawn;
+        out += drawBytes;
+      }
+    }
+    for (int column = 0; column < columns; ++column) {
+      const bool undrawable = lastRow && column == lastColumn && !isThemeBlank(want[column]);
+      if (dirty[column] && !undrawable) have[column] = want[column];
+    }
+  }
 }
 
 // The title as the terminal may show it: cut to the console's length, with a
@@ -233,77 +369,41 @@ void TerminalRenderer::render(const ScreenBuffer& model, std::string& out) {
     titleKnown_ = true;
   }
 
-  const int columns = terminalSize_.column;
-  const int rows = terminalSize_.row;
   const std::vector<Glyph> glyphs = terminalGlyphs(model, terminalSize_, utf8);
   std::vector<ShownCell> target(glyphs.size());
   std::transform(glyphs.begin(), glyphs.end(), target.begin(), shownCell);
 
   std::string body;
   Pen pen{cursor_, pen_, penKnown_};
-  if (!cleared_) {
+  bool drawn = false;
+  // A repaint also makes sure the cursor shows, whatever an update cut short left.
+  const bool repaint = !cleared_;
+  if (repaint) {
     useColours(pen, body, {});
     body += kClearScreen;
     pen.cursor = {{0, 0}, true, false};
     std::fill(shown_.begin(), shown_.end(), ShownCell{});
     cleared_ = true;
-  }
-
-  std::vector<char> dirty(static_cast<std::size_t>(columns));
-  for (int row = 0; row < rows; ++row) {
-    const ShownCell* want = target.data() + static_cast<std::size_t>(row) * columns;
-    ShownCell* have = shown_.data() + static_cast<std::size_t>(row) * columns;
-    bool changed = false;
-    for (int column = 0; column < columns; ++column) {
-      dirty[column] = !(want[column] == have[column]);
-      changed = changed || dirty[column];
-    }
-    if (!changed) continue;
-    const RowContext context{row, columns, utf8};
-    const bool lastRow = row == rows - 1;
-    const int lastColumn = columns - 1;
-    closeOverWideCharacters(want, have, columns, dirty);
-
-    // The blanks that end the row can be erased in one go.
-    int tail = columns;
-    while (tail > 0 && isThemeBlank(want[tail - 1])) --tail;
-    int firstDirtyInTail = tail;
-    while (firstDirtyInTail < columns && !dirty[firstDirtyInTail]) ++firstDirtyInTail;
-
-    if (lastRow && dirty[lastColumn] && !isThemeBlank(want[lastColumn]) && columns >= 2) {
-      drawLastCell(pen, body, want[lastColumn], context);
-      dirty[lastColumn] = 0;
-      have[lastColumn] = want[lastColumn];
-      // The insert pushed whatever stood before it out of place.
-      if (have[lastColumn - 1].width == 0 && lastColumn >= 2) have[lastColumn - 2] = kUnknownCell;
-      have[lastColumn - 1] = kUnknownCell;
-      dirty[lastColumn - 1] = 1;
-      closeOverWideCharacters(want, have, columns, dirty);
-    }
-    // The last cell can never be written as a character, only erased.
-    const int drawable = lastRow ? lastColumn : columns;
-    drawChangedCells(pen, body, want, dirty, 0, std::min(tail, drawable), context);
-    if (firstDirtyInTail < columns) {
-      Pen erased = pen;
-      std::string eraseBytes;
-      eraseToEndOfLine(erased, eraseBytes, firstDirtyInTail, context);
-      Pen drawn = pen;
-      std::string drawBytes;
-      drawChangedCells(drawn, drawBytes, want, dirty, tail, drawable, context);
-      const bool mustErase = lastRow && dirty[lastColumn];
-      if (mustErase || eraseBytes.size() <= drawBytes.size()) {
-        pen = erased;
-        body += eraseBytes;
-      } else {
-        pen = drawn;
-        body += drawBytes;
+  } else if (model.scrollCount() != scrollCount_) {
+    // The model scrolled: scrolling the terminal alike may leave far less to draw.
+    const int shift = bestScroll(shown_, target, terminalSize_);
+    if (shift != 0) {
+      Pen scrolledPen = pen;
+      std::vector<ShownCell> scrolled = shown_;
+      std::string scrolledBody;
+      scrollBy(scrolledPen, scrolledBody, scrolled, terminalSize_, shift);
+      drawDifferences(scrolledPen, scrolledBody, scrolled, target, terminalSize_, utf8);
+      drawDifferences(pen, body, shown_, target, terminalSize_, utf8);
+      if (scrolledBody.size() < body.size()) {
+        pen = scrolledPen;
+        body = std::move(scrolledBody);
+        shown_ = std::move(scrolled);
       }
-    }
-    for (int column = 0; column < columns; ++column) {
-      const bool undrawable = lastRow && column == lastColumn && !isThemeBlank(want[column]);
-      if (dirty[column] && !undrawable) have[column] = want[column];
+      drawn = true;
     }
   }
+  if (!drawn) drawDifferences(pen, body, shown_, target, terminalSize_, utf8);
+  scrollCount_ = model.scrollCount();
 
   const Coord cursor = model.cursor();
   const Coord shownCursor{std::min<std::int16_t>(cursor.column, terminalSize_.column - 1),
@@ -311,7 +411,7 @@ void TerminalRenderer::render(const ScreenBuffer& model, std::string& out) {
   moveTo(pen, body, shownCursor);
   useColours(pen, body, terminalColours(model.attributes()));
 
-  if (body.size() > kHideCursorAbove) {
+  if (repaint || body.size() > kHideCursorAbove) {
     out += kHideCursor;
     out += body;
     out += kShowCursor;

@@ -23,46 +23,59 @@ struct ShownCell {
 // bytes: changed cells only, the cheapest cursor moves, SGR only where the
 // colours change, and at the end the cursor and colours where the model has
 // them. No byte of a cell ever reaches the terminal as a control (see
-// cell_glyph.h for what each cell shows). The cells are drawn in the C
-// library's idea of the locale's encoding (LC_CTYPE), read at each render: the
-// device must have called setlocale(LC_CTYPE, "") before the first render.
+// cell_glyph.h for what each cell shows). The cells are drawn in the encoding
+// of the C library's locale (LC_CTYPE), read at each render: the device must
+// have called setlocale(LC_CTYPE, "") before the first render.
 //
 // Assumes an ANSI terminal with xterm's common behaviour: no scrolling region,
-// autowrap with the wrap deferred after the last column, colours erased with
-// the theme's background. The bytes never depend on whether the terminal
-// translates '\n' to "\r\n".
+// autowrap with the wrap deferred after the last column, CSI @ to insert a
+// cell, and character widths as the C library's wcwidth gives them. It erases
+// only in the theme's background and never writes the terminal's last cell
+// directly, so nothing depends on how a terminal erases or whether it scrolls
+// there; nor on whether the terminal translates '\n' to "\r\n".
 class TerminalRenderer {
  public:
   TerminalRenderer();
 
-  // The terminal's own size; a model smaller than it is drawn at the top left
-  // with the rest blank, and of a larger one only what fits is drawn. A change
-  // of size forgets what the terminal shows. Clamped to at least 1 x 1, and to
-  // as many rows as a screen buffer can hold cells.
+  // The terminal's own size (80 x 24 until set); a model smaller than it is
+  // drawn at the top left with the rest blank, and of a larger one only what
+  // fits is drawn. A change of size acts as invalidate(). Clamped to at least
+  // 1 x 1, and to as many rows as a screen buffer can hold cells. On a terminal
+  // one column wide the last cell can only be blank.
   void setTerminalSize(Coord size);
   Coord terminalSize() const { return terminalSize_; }
 
   // Appends to `out` what makes the terminal show `model`, title included, and
   // from then on takes the model as what the terminal shows. The first render,
-  // and the first after invalidate() or a change of size, clears the screen and
-  // draws it whole; every other render sends only what changed, never a clear.
-  // The cursor is hidden while a long update draws. Total on any model.
+  // and the first after invalidate() or a change of size, resets the colours,
+  // clears the screen and draws it whole; every other render sends only what
+  // changed, never a clear, and nothing at all when nothing changed. When the
+  // model has scrolled since the last render, the terminal may be scrolled
+  // alike first (line feeds on its last row, reverse index on its first) if
+  // that sends less. A repaint, and any long update, hides the cursor while it
+  // draws and shows it at its end. Total on any model.
   void render(const ScreenBuffer& model, std::string& out);
 
-  // The terminal echoed `typed` at its cursor, in its current colours: what it
-  // shows changes as the model does. Call it after render(), once the line has
-  // been read. Where the terminal would do what the model cannot predict
-  // (controls echoed as ^X, tabs, multibyte characters, a wrap, a scroll the
-  // model does not share), the affected rows are forgotten and repainted,
-  // without a clear, next time.
+  // The terminal echoed `typed` (the bytes read, '\n' included) at its cursor,
+  // in its current colours: what it shows changes as the model's
+  // ScreenBuffer::write(typed) changes it. Call it after render(), once the
+  // line has been read. Printable ASCII and '\n' are followed exactly while
+  // they stay within the row and the model and terminal scroll alike. Where
+  // the terminal would do what the model cannot predict (controls echoed as
+  // ^X, tabs, multibyte characters, a wrap, a scroll the model does not share,
+  // a cursor the terminal could not put where the model has it), the affected
+  // rows are forgotten, with the cursor and colours, and repainted without a
+  // clear next time. Does nothing before the first render.
   void applyEcho(std::string_view typed);
 
   // Forget everything the terminal shows, title included: the next render
   // clears the screen and repaints it whole.
   void invalidate();
 
-  // Bytes that leave the terminal sane for the shell: default colours, cursor
-  // visible, on a line of its own.
+  // Bytes that leave the terminal sane for the shell: default colours (SGR 0),
+  // cursor visible, and CR LF unless the cursor is known to be at column 0.
+  // Changes nothing the renderer knows. It allocates: a signal handler should
+  // write a copy taken after the last render or echo.
   std::string restoreSequence() const;
 
  private:
@@ -83,6 +96,8 @@ class TerminalRenderer {
   // The size of the model last rendered, which decides where its text wraps
   // and when it scrolls.
   Coord modelSize_{1, 1};
+  // How often the model last rendered had scrolled.
+  std::uint64_t scrollCount_ = 0;
   // The terminal's cursor is where the model has it, so an echo lands alike.
   bool cursorAtModel_ = false;
 };

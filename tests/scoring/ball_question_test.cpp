@@ -23,3 +23,36 @@ TEST(BallQuestion, SeveralAnswersOnOneLineAreTakenOneByOneOnTheQuestionRow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BallQuestion, ARefusedAnswerIsBlankedAndTheSameQuestionStandsOnItsRow) {
+  ConsoleFixture console;
+  // What the scoreboard left above the question, and stale text below it.
+  for (int row = 0; row < kQuestionRow; ++row) std::cout << "board row " << row << '\n';
+  moveCursor(0, kQuestionRow + 3);
+  std::cout << "stale";
+  moveCursor(0, kQuestionRow);
+  console.type({"11", "abc", "4"});
+  Player player;
+  EXPECT_FALSE(player.bowl(1));
+  EXPECT_EQ(player.current.ball1, 4);
+
+  const std::string question = " How many pins were hit on this bowl?";
+  ASSERT_EQ(console.shots().size(), 3u);
+  for (std::size_t read = 0; read < console.shots().size(); ++read) {
+    SCOPED_TRACE("read " + std::to_string(read + 1));
+    const ScreenBuffer& shot = console.shots()[read];
+    for (int row = 0; row < kQuestionRow; ++row) {
+      EXPECT_EQ(shot.trimmedRowText(row), "board row " + std::to_string(row));
+    }
+    // No refused answer and no message: the question alone, the rest blank.
+    EXPECT_EQ(shot.trimmedRowText(kQuestionRow), question);
+    for (int row = kQuestionRow + 1; row < shot.size().row; ++row) {
+      EXPECT_EQ(shot.trimmedRowText(row), "") << "row " << row;
+    }
+    EXPECT_EQ(shot.cursor(), (Coord{static_cast<std::int16_t>(question.size() + 1), kQuestionRow}));
+  }
+}
+
+}  // namespace

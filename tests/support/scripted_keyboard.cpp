@@ -14,7 +14,7 @@ void ScriptedKeyboard::type(std::string line) {
 }
 
 void ScriptedKeyboard::typeRaw(std::string bytes) {
-  pending_.push_back(std::move(bytes));
+  if (!bytes.empty()) pending_.push_back(std::move(bytes));
 }
 
 ScriptedKeyboard::int_type ScriptedKeyboard::underflow() {

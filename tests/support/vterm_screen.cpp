@@ -108,6 +108,18 @@ Coord VtermScreen::cursor() const {
   return {static_cast<std::int16_t>(position.col), static_cast<std::int16_t>(position.row)};
 }
 
+int VtermScreen::penForeground() const {
+  VTermValue value{};
+  vterm_state_get_penattr(vterm_obtain_state(terminal_), VTERM_ATTR_FOREGROUND, &value);
+  return emulatorColour(value.color, true);
+}
+
+int VtermScreen::penBackground() const {
+  VTermValue value{};
+  vterm_state_get_penattr(vterm_obtain_state(terminal_), VTERM_ATTR_BACKGROUND, &value);
+  return emulatorColour(value.color, false);
+}
+
 VtermCell VtermScreen::cell(Coord position) const {
   VTermScreenCell raw{};
   vterm_screen_get_cell(screen_, {position.row, position.column}, &raw);

@@ -40,6 +40,9 @@ class VtermScreen {
   // The last title set (UTF-8), and how many times one was set.
   const std::string& title() const { return title_; }
   int titlesSet() const { return titlesSet_; }
+  // The colours text written now would get (ANSI numbers or kVtermDefaultColour).
+  int penForeground() const;
+  int penBackground() const;
   // How many rows have scrolled off the top.
   int scrolledOff() const { return scrolledOff_; }
 

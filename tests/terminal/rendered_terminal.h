@@ -20,9 +20,14 @@ class RenderedTerminal {
   VtermScreen& emulator() { return emulator_; }
   // The bytes of the last render.
   const std::string& bytes() const { return bytes_; }
+  // Whether the model had scrolled since the render before the last one: only
+  // then may the renderer scroll the terminal.
+  bool modelScrolled() const { return modelScrolled_; }
 
   // Renders and returns how the emulator differs from the model ("" if not).
   std::string show() {
+    modelScrolled_ = model_.scrollCount() != scrollCountAtShow_;
+    scrollCountAtShow_ = model_.scrollCount();
     bytes_.clear();
     renderer_.render(model_, bytes_);
     emulator_.feed(bytes_);
@@ -48,6 +53,8 @@ class RenderedTerminal {
   TerminalRenderer renderer_;
   VtermScreen emulator_;
   std::string bytes_;
+  std::uint64_t scrollCountAtShow_ = 0;
+  bool modelScrolled_ = false;
 };
 
 // Escape sequences made readable for exact comparisons: ESC as \e, and the

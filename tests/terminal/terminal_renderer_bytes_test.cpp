@@ -95,6 +95,9 @@ const ByteCase kByteCases[] = {
        m.setCursor({0, 1});
      },
      "\xef\xbf\xbd[2J\\r\\n"},
+    {"a model that scrolled is followed by a line feed on the last row",
+     [](ScreenBuffer& m) { m.write("a\nb\nc"); }, [](ScreenBuffer& m) { m.write("\nd"); },
+     R"(\r\nd)"},
     {"the title goes out when it changes", blank,
      [](ScreenBuffer& m) { m.setTitle(U"Tenvale\u0007Bowling!"); },
      "\\e]2;Tenvale\xef\xbf\xbd"
@@ -136,21 +139,27 @@ std::string caseName(const ::testing::TestParamInfo<ByteCase>& info) {
 
 INSTANTIATE_TEST_SUITE_P(SmallRenders, RenderBytes, ::testing::ValuesIn(kByteCases), caseName);
 
-TEST(RenderBytes, FirstRenderSetsTheTitleClearsAndDraws) {
+TEST(RenderBytes, FirstRenderSetsTheTitleClearsAndDrawsWithTheCursorHidden) {
   ScopedLocale locale(kUtf8Locale);
   RenderedTerminal terminal(kSmall, kSmall);
   terminal.model().setTitle(U"T");
   terminal.model().write("ab");
   ASSERT_EQ(terminal.show(), "");
-  EXPECT_EQ(readable(terminal.bytes()), R"(\e]2;T\a\e[m\e[H\e[2Jab)");
+  EXPECT_EQ(readable(terminal.bytes()), R"(\e]2;T\a\e[?25l\e[m\e[H\e[2Jab\e[?25h)");
 }
 
 TEST(RenderBytes, RestoreGivesDefaultColoursAVisibleCursorAndALineOfItsOwn) {
   ScopedLocale locale(kUtf8Locale);
   RenderedTerminal terminal(kSmall, kSmall);
+  terminal.model().setAttributes(0x1E);
   terminal.model().write("ab");
   terminal.show();
   EXPECT_EQ(readable(terminal.renderer().restoreSequence()), R"(\e[0m\e[?25h\r\n)");
+  terminal.emulator().feed("\x1b[?25l" + terminal.renderer().restoreSequence());
+  EXPECT_EQ(terminal.emulator().penForeground(), kVtermDefaultColour);
+  EXPECT_EQ(terminal.emulator().penBackground(), kVtermDefaultColour);
+  EXPECT_TRUE(terminal.emulator().cursorVisible());
+  EXPECT_EQ(terminal.emulator().cursor(), (Coord{0, 1}));
   terminal.model().write("\n");
   terminal.show();
   EXPECT_EQ(readable(terminal.renderer().restoreSequence()), R"(\e[0m\e[?25h)");

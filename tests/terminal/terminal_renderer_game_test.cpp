@@ -9,6 +9,13 @@ namespace {
 
 constexpr Coord kTerminal{84, 46};
 
+bool isPlainText(std::string_view line) {
+  for (const char byte : line) {
+    if (byte != '\n' && (byte < 0x20 || byte > 0x7e)) return false;
+  }
+  return true;
+}
+
 // Renders every screen of a game in turn into an emulator, with the echo a
 // terminal adds for each typed line, and checks the emulator against the model
 // after each render and after each echo.
@@ -26,11 +33,12 @@ void expectGameShownExactly(const ScriptedGame& game, Coord terminal) {
     renderer.applyEcho(game.lines[i]);
     ScreenBuffer echoed = game.screens[i];
     echoed.write(game.lines[i]);
-    // A model shorter than the terminal scrolls where the terminal does not:
+    // A model shorter than the terminal scrolls where the terminal does not,
+    // and a terminal echoes controls and multibyte characters in its own way:
     // the next render puts that right.
     const bool scrolledAlike =
         echoed.scrollCount() == game.screens[i].scrollCount() || echoed.size().row == terminal.row;
-    if (scrolledAlike) {
+    if (scrolledAlike && isPlainText(game.lines[i])) {
       ASSERT_EQ(emulator.differenceFrom(echoed), "") << "after echo " << i;
     }
   }
@@ -49,6 +57,21 @@ TEST_P(WholeGame, EmulatorShowsTheModelAfterEveryRenderAndEcho) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OneToSixPlayers, WholeGame, ::testing::Range(1, 7));
+
+TEST(WholeGameNames, Utf8AndHostileNamesShowAsTheModelHasThem) {
+  ScopedLocale locale(kUtf8Locale);
+  const std::vector<std::string> names{"Jos\xc3\xa9",
+                                       "\xc5\x81ukasz",
+                                       "\xe7\x94\xb0\xe4\xb8\xad\xe5\xa4\xaa\xe9\x83\x8e",
+                                       "\x1b[2J\x1b]0;pwned\x07",
+                                       "\xc2\x9b"
+                                       "31m\x9b"
+                                       "5m",
+                                       "\xe2\x80\xae"
+                                       "evil\xe2\x81\xa6"};
+  const ScriptedGame game = playScriptedGame(gameScript(6, 11, names));
+  expectGameShownExactly(game, kTerminal);
+}
 
 }  // namespace
 

@@ -129,7 +129,7 @@ const Scenario kScenarios[] = {
      {20, 5},
      {20, 5},
      {{[](ScreenBuffer& m) {
-        writeAt(m, {0, 4}, "last row, last cell");
+        writeAt(m, {0, 4}, "last row last cell");
         m.fillCharacter(U'Z', 1, {19, 4});
         m.fillAttribute(0x2E, 1, {19, 4});
         m.setCursor({0, 0});
@@ -215,10 +215,12 @@ TEST_P(RenderScenario, EmulatorShowsTheModelAfterEveryRender) {
   for (std::size_t i = 0; i < scenario.steps.size(); ++i) {
     const Step& step = scenario.steps[i];
     step.change(terminal.model());
-    // Only an echo at the bottom may scroll the terminal, never our own bytes.
+    // The renderer scrolls the terminal only to follow the model.
     const int scrolledBefore = terminal.emulator().scrolledOff();
     ASSERT_EQ(terminal.show(), "") << "step " << i;
-    EXPECT_EQ(terminal.emulator().scrolledOff(), scrolledBefore) << "step " << i;
+    if (!terminal.modelScrolled()) {
+      EXPECT_EQ(terminal.emulator().scrolledOff(), scrolledBefore) << "step " << i;
+    }
     if (step.typed.empty()) continue;
     const std::string afterEcho = terminal.type(step.typed);
     if (step.echoShownAlike) {
@@ -262,6 +264,29 @@ TEST(Render, TitleIsCutToTheConsoleLengthAndSentOnlyWhenItChanges) {
   EXPECT_EQ(terminal.emulator().titlesSet(), 2);
 }
 
+// An answer on the last row scrolls model and terminal alike; when the board
+// is then drawn again where it was, the terminal scrolls back rather than
+// redrawing every row.
+TEST(Render, BoardDrawnAgainAfterAnAnswerScrolledItScrollsTheTerminalBack) {
+  ScopedLocale locale(kUtf8Locale);
+  constexpr Coord kSize{30, 6};
+  RenderedTerminal terminal(kSize, kSize);
+  const auto drawBoard = [](ScreenBuffer& model) {
+    model.fillCharacter(U' ', 30 * 6, {0, 0});
+    for (std::int16_t row = 0; row < 5; ++row) {
+      writeAt(model, {0, row}, "| board row " + std::to_string(row) + " |");
+    }
+    writeAt(model, {0, 5}, " pins? ");
+  };
+  drawBoard(terminal.model());
+  ASSERT_EQ(terminal.show(), "");
+  ASSERT_EQ(terminal.type("7\n"), "");
+  drawBoard(terminal.model());
+  ASSERT_EQ(terminal.show(), "");
+  EXPECT_NE(terminal.bytes().find("\x1bM"), std::string::npos) << readable(terminal.bytes());
+  EXPECT_LT(terminal.bytes().size(), 40u) << readable(terminal.bytes());
+}
+
 TEST(Render, TerminalSizeChangeRepaintsWhole) {
   ScopedLocale locale(kUtf8Locale);
   RenderedTerminal terminal({20, 6}, {20, 6});
@@ -279,9 +304,10 @@ TEST(Render, InvalidateRepaintsWhateverTheTerminalShowedMeanwhile) {
   RenderedTerminal terminal({20, 6}, {20, 6});
   writeAt(terminal.model(), {0, 2}, "scoreboard");
   ASSERT_EQ(terminal.show(), "");
-  terminal.emulator().feed("\x1b[44mjob control noise\r\n$ fg\r\n");
+  terminal.emulator().feed("\x1b[44mjob control noise\r\n$ fg\r\n\x1b[?25l");
   terminal.renderer().invalidate();
   EXPECT_EQ(terminal.show(), "");
+  EXPECT_TRUE(terminal.emulator().cursorVisible());
 }
 
 TEST(Render, NonUtf8LocaleShowsBytesAboveAsciiAsQuestionMarks) {

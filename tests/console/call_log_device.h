@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "console/console_state.h"
+#include "support/console_fixture.h"
+
+// The in-memory console, with a log of the calls that change its size, window,
+// title and colours, each with the console's answer: the order of a resize is
+// part of its behaviour.
+class CallLogDevice : public RecordingScreenDevice {
+ public:
+  using RecordingScreenDevice::RecordingScreenDevice;
+
+  bool setScreenBufferSize(Coord size) override {
+    return logged("buffer " + text(size), RecordingScreenDevice::setScreenBufferSize(size));
+  }
+  bool setWindowRect(WindowRect window) override {
+    return logged("window " + text(window), RecordingScreenDevice::setWindowRect(window));
+  }
+  bool setTitle(std::u32string_view title) override {
+    std::string bytes;
+    for (const char32_t character : title) bytes += static_cast<char>(character);
+    return logged("title " + bytes, RecordingScreenDevice::setTitle(title));
+  }
+  bool setTextAttribute(std::uint16_t attributes) override {
+    return logged("attributes " + std::to_string(attributes),
+                  RecordingScreenDevice::setTextAttribute(attributes));
+  }
+
+  const std::vector<std::string>& calls() const { return calls_; }
+  void forget() { calls_.clear(); }
+
+  static std::string text(Coord size) {
+    return std::to_string(size.column) + "x" + std::to_string(size.row);
+  }
+  static std::string text(WindowRect window) {
+    return std::to_string(window.left) + "," + std::to_string(window.top) + "-" +
+           std::to_string(window.right) + "," + std::to_string(window.bottom);
+  }
+
+ private:
+  bool logged(std::string call, bool accepted) {
+    calls_.push_back(call + (accepted ? "" : " refused"));
+    return accepted;
+  }
+
+  std::vector<std::string> calls_;
+};
+
+// Puts a logging console in place of the fixture's own (whose device() then no
+// longer exists); the fixture still removes it at the end.
+inline CallLogDevice& installCallLog(ScreenBuffer screen) {
+  auto device = std::make_unique<CallLogDevice>(std::move(screen));
+  CallLogDevice& log = *device;
+  installConsoleDevice(std::move(device));
+  return log;
+}

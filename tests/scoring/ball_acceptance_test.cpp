@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "scoring/bowling_rules.h"
+#include "scoring/scoring_test_support.h"
+
+namespace {
+
+// The pins a ball may take, from what the frame in progress holds.
+struct AcceptanceCase {
+  const char* name;
+  FrameRecord current;
+  std::uint32_t ballIndex;
+  bool tenthFrame;
+  int fewest;
+  int most;  // below fewest: nothing is acceptable
+};
+
+const std::vector<AcceptanceCase> kAcceptanceCases = {
+    {"frames 1-9, first ball", {}, 0, false, 0, 10},
+    {"frames 1-9, after 7", {7, 0, 0, 7}, 1, false, 0, 3},
+    {"frames 1-9, after 0", {0, 0, 0, 0}, 1, false, 0, 10},
+    {"frames 1-9, after 9", {9, 0, 0, 9}, 1, false, 0, 1},
+    {"frames 1-9, no third ball", {3, 7, 1, 10}, 2, false, 0, -1},
+    {"tenth, first ball", {}, 0, true, 0, 10},
+    {"tenth, after 3", {3, 0, 0, 3}, 1, true, 0, 7},
+    {"tenth, after 7", {7, 0, 0, 7}, 1, true, 0, 3},
+    {"tenth, after 0", {0, 0, 0, 0}, 1, true, 0, 10},
+    {"tenth, after a strike", {10, 0, 2, 10}, 1, true, 0, 10},
+    {"tenth, after two strikes", {10, 10, 2, 20}, 2, true, 0, 10},
+    {"tenth, after a strike and 3", {10, 3, 2, 13}, 2, true, 0, 7},
+    {"tenth, after a strike and 0", {10, 0, 2, 10}, 2, true, 0, 10},
+    {"tenth, after a strike and 9", {10, 9, 2, 19}, 2, true, 0, 1},
+    {"tenth, after a spare of 4 and 6", {4, 6, 1, 10}, 2, true, 0, 10},
+    {"tenth, after a spare of 0 and 10", {0, 10, 1, 10}, 2, true, 0, 10},
+    {"no fourth ball", {10, 10, 10, 30}, 3, true, 0, -1},
+};
+
+TEST(BallAcceptance, EachBallTakesExactlyThePinsStillStanding) {
+  std::vector<int> answers = {INT_MIN, -100, 100, INT_MAX};
+  for (int pins = -3; pins <= 14; ++pins) answers.push_back(pins);
+  for (const AcceptanceCase& rule : kAcceptanceCases) {
+    SCOPED_TRACE(rule.name);
+    for (const int pins : answers) {
+      SCOPED_TRACE("pins " + std::to_string(pins));
+      EXPECT_EQ(isAcceptableBall(rule.current, rule.ballIndex, rule.tenthFrame, pins),
+                pins >= rule.fewest && pins <= rule.most);
+    }
+  }
+}
+
+// Answers typed one per line for the next ball, after the balls already
+// bowled: the refused ones change nothing and the last is taken.
+struct RefusalCase {
+  const char* name;
+  std::vector<int> before;
+  std::vector<std::string> answers;
+  int taken;
+};
+
+std::vector<int> nineGutterFrames() {
+  return repeatedBalls(0, 18);
+}
+
+std::vector<RefusalCase> refusalCases() {
+  const std::vector<int> tenth = nineGutterFrames();
+  return {
+      {"frames 1-9, after 7", {7}, {"4", "11", "3"}, 3},
+      {"frames 1-9, after 0 a 10 is a spare", {0}, {"11", "10"}, 10},
+      {"tenth, after 7", concat(tenth, {7}), {"4", "3"}, 3},
+      {"tenth, after 3", concat(tenth, {3}), {"9", "8", "7"}, 7},
+      {"tenth, after 10 and 3", concat(tenth, {10, 3}), {"9", "8", "7"}, 7},
+      {"tenth, after 10 and 10", concat(tenth, {10, 10}), {"11", "10"}, 10},
+      {"tenth, after a spare", concat(tenth, {4, 6}), {"11", "10"}, 10},
+      // Not numbers, below and above the pins: refused for every ball.
+      {"first ball of a game", {}, {"abc", "-1", "11", "4"}, 4},
+      {"second ball of frames 1-9", {2}, {"abc", "-1", "11", "8"}, 8},
+      {"first ball of the tenth", tenth, {"abc", "-1", "11", "10"}, 10},
+      {"second ball of the tenth", concat(tenth, {10}), {"abc", "-1", "11", "10"}, 10},
+      {"third ball of the tenth", concat(tenth, {10, 10}), {"abc", "-1", "11", "0"}, 0},
+      {"a mistyped 5 that wraps past the int range", {}, {"4294967301", "5"}, 5},
+  };
+}
+
+TEST(BallAcceptance, RefusedAnswersAreAskedAgainAndChangeNothing) {
+  for (const RefusalCase& refusal : refusalCases()) {
+    SCOPED_TRACE(refusal.name);
+    Player expected;
+    {
+      ConsoleFixture console;
+      Bowler bowler;
+      bowlBalls(console, bowler, concat(refusal.before, {refusal.taken}));
+      expected = bowler.player;
+    }
+    ConsoleFixture console;
+    Bowler bowler;
+    bowlBalls(console, bowler, refusal.before);
+    console.type(refusal.answers);
+    bowler.player.bowl(bowler.frame);
+    EXPECT_EQ(bowler.player, expected);
+    // Every answer was asked for, one question each, and nothing more.
+    EXPECT_EQ(console.keyboard().linesRead(), 1 + static_cast<int>(refusal.answers.size()));
+  }
+}
+
+}  // namespace
