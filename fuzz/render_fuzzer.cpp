@@ -2,6 +2,7 @@
 // real emulator (libvterm), and after every render holds the emulator's
 // screen against the model. The input's last byte picks the terminal: its
 // size, and whether the locale is UTF-8.
+#include <algorithm>
 #include <clocale>
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +20,41 @@ constexpr Coord kTerminals[] = {{80, 24}, {100, 50}, {84, 46}, {84, 30},
                                 {40, 15}, {132, 43}, {20, 9},  {84, 31}};
 constexpr std::uint8_t kPlainLocaleBit = 0x80;
 
+// How many continuation bytes follow a UTF-8 lead byte, as libvterm reads them.
+int continuationsAfter(unsigned char lead) {
+  if (lead >= 0xFC) return 5;
+  if (lead >= 0xF8) return 4;
+  if (lead >= 0xF0) return 3;
+  if (lead >= 0xE0) return 2;
+  return 1;
+}
+
+// Known finding, reported and not yet mended in the renderer: a typed line
+// whose last bytes before its line end start a UTF-8 sequence they do not
+// finish leaves the terminal waiting for the rest, so the next render shows a
+// stray U+FFFD and everything it writes on that row one cell to the right.
+// The terminal decodes UTF-8 whatever the program's locale. Such inputs are
+// passed over so that the fuzzer looks for other faults;
+// tests/terminal/render_fuzz_regression_test.cpp holds the case.
+bool endsALineInsideASequence(std::string_view input) {
+  while (!input.empty()) {
+    const std::size_t end = std::min(input.find('\n'), input.size());
+    const std::string_view line = input.substr(0, end);
+    input.remove_prefix(std::min(end + 1, input.size()));
+    int continuations = 0;
+    for (std::size_t i = line.size(); i-- > 0;) {
+      const auto byte = static_cast<unsigned char>(line[i]);
+      if (byte >= 0x80 && byte < 0xC0) {
+        ++continuations;
+        continue;
+      }
+      if (byte >= 0xC0 && continuations < continuationsAfter(byte)) return true;
+      break;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -29,6 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::setlocale(LC_CTYPE, utf8 ? "C.UTF-8" : "C");
 
   const std::string_view input(reinterpret_cast<const char*>(data), size - 1);
+  if (endsALineInsideASequence(input)) return -1;
   ProgramRun run = runProgram(input, std::make_unique<RenderCheckDevice>(terminal, utf8));
   auto& device = static_cast<RenderCheckDevice&>(*run.device);
   device.renderAndCheck();
