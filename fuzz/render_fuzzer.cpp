@@ -2,7 +2,6 @@
 // real emulator (libvterm), and after every render holds the emulator's
 // screen against the model. The input's last byte picks the terminal: its
 // size, and whether the locale is UTF-8.
-#include <algorithm>
 #include <clocale>
 #include <cstddef>
 #include <cstdint>
@@ -29,30 +28,29 @@ int continuationsAfter(unsigned char lead) {
   return 1;
 }
 
-// Known finding, reported and not yet mended in the renderer: a typed line
-// whose last bytes before its line end start a UTF-8 sequence they do not
-// finish leaves the terminal waiting for the rest, so the next render shows a
-// stray U+FFFD and everything it writes on that row one cell to the right.
-// The terminal decodes UTF-8 whatever the program's locale. Such inputs are
-// passed over so that the fuzzer looks for other faults;
-// tests/terminal/render_fuzz_regression_test.cpp holds the case.
-bool endsALineInsideASequence(std::string_view input) {
-  while (!input.empty()) {
-    const std::size_t end = std::min(input.find('\n'), input.size());
-    const std::string_view line = input.substr(0, end);
-    input.remove_prefix(std::min(end + 1, input.size()));
-    int continuations = 0;
-    for (std::size_t i = line.size(); i-- > 0;) {
-      const auto byte = static_cast<unsigned char>(line[i]);
-      if (byte >= 0x80 && byte < 0xC0) {
-        ++continuations;
-        continue;
-      }
-      if (byte >= 0xC0 && continuations < continuationsAfter(byte)) return true;
-      break;
+// Known finding, reported and not yet mended in the renderer: a typed line in
+// which a tab or the line end comes while a UTF-8 sequence is unfinished
+// leaves the terminal waiting for the rest across that control; the next
+// render then shows a stray U+FFFD and the rest of what it writes on that row
+// one cell to the right. The terminal decodes UTF-8 whatever the program's
+// locale. Such inputs are passed over so that the fuzzer looks for other
+// faults; tests/terminal/render_fuzz_regression_test.cpp holds the cases.
+bool leavesASequenceUnfinished(std::string_view input) {
+  int awaited = 0;  // continuation bytes the terminal still waits for
+  for (const char character : input) {
+    const auto byte = static_cast<unsigned char>(character);
+    if (byte == '\n' || byte == '\t') {
+      if (awaited > 0) return true;
+    } else if (byte >= 0x80 && byte < 0xC0) {
+      if (awaited > 0) --awaited;
+    } else if (byte >= 0xC0) {
+      awaited = continuationsAfter(byte);
+    } else {
+      // Shown, or echoed as a caret and a letter: either ends the sequence.
+      awaited = 0;
     }
   }
-  return false;
+  return awaited > 0;
 }
 
 }  // namespace
@@ -65,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::setlocale(LC_CTYPE, utf8 ? "C.UTF-8" : "C");
 
   const std::string_view input(reinterpret_cast<const char*>(data), size - 1);
-  if (endsALineInsideASequence(input)) return -1;
+  if (leavesASequenceUnfinished(input)) return -1;
   ProgramRun run = runProgram(input, std::make_unique<RenderCheckDevice>(terminal, utf8));
   auto& device = static_cast<RenderCheckDevice&>(*run.device);
   device.renderAndCheck();

@@ -10,8 +10,9 @@
 
 namespace {
 
-// Found by the render fuzzer: a typed line that ends, before its line end,
-// inside a UTF-8 sequence leaves the terminal waiting for the rest of it. The
+// Found by the render fuzzer: a typed line in which a tab or the line end
+// comes while a UTF-8 sequence is unfinished leaves the terminal waiting for
+// the rest of it across that control. The
 // next render's first printable byte then shows as U+FFFD, and all that render
 // writes on that row lands one cell to the right. The terminal decodes UTF-8
 // whatever the program's locale, so the C locale is caught alike.
@@ -29,6 +30,8 @@ const CutSequence kCutSequences[] = {
     {"a digit then a lead byte", kUtf8Locale, "5\xCB\n"},
     {"an invalid byte then a lead byte", kUtf8Locale, "5\xF6\xCB\n"},
     {"a digit then a four-byte lead", kUtf8Locale, "5\xF6\n"},
+    {"a lead byte then a tab", kUtf8Locale, "4\xEE\t\n"},
+    {"a lead byte, a tab, another lead byte", kUtf8Locale, std::string("6\xEE\t\xED\0\n", 6)},
     {"a lead byte at the end of the input", kUtf8Locale, std::string("\0\xCB", 2)},
     {"a lead byte at the end of the input, C locale", "C", std::string("\0\xF5", 2)},
 };
