@@ -23,7 +23,7 @@ void setTitleAndSize(int width, int height, const char* title);
 [[gnu::format(printf, 1, 2)]] void printFormatted(const char* format, ...);
 // Formats into the caller's array, at most size - 1 characters and the NUL.
 [[gnu::format(printf, 3, 4)]] void formatIntoBuffer(char* buffer, std::size_t size,
-                                                     const char* format, ...);
+                                                    const char* format, ...);
 template <std::size_t N, typename... Values>
 void formatInto(char (&buffer)[N], const char* format, Values... values) {
 #pragma GCC diagnostic push

@@ -1,5 +1,8 @@
 #include "console/console_session.h"
 
+#include <unistd.h>
+
+#include <clocale>
 #include <csignal>
 #include <iostream>
 #include <memory>
@@ -7,16 +10,27 @@
 #include "console/console_state.h"
 #include "console/keyboard_input.h"
 #include "platform/no_console_device.h"
+#include "platform/terminal_device.h"
+#include "platform/terminal_signals.h"
 
 namespace {
 
+constexpr int kStandardInput = 0;
+constexpr int kStandardOutput = 1;
+
 KeyboardInput& keyboard() {
-  static auto* input = new KeyboardInput(0);
+  static auto* input = new KeyboardInput(kStandardInput);
   return *input;
 }
 
 std::unique_ptr<ConsoleDevice> deviceForStandardOutput() {
-  return std::make_unique<NoConsoleDevice>(1);
+  if (::isatty(kStandardOutput) == 0) return std::make_unique<NoConsoleDevice>(kStandardOutput);
+  // Names typed in the user's encoding are shown in it.
+  std::setlocale(LC_CTYPE, "");
+  auto device = std::make_unique<TerminalDevice>(kStandardOutput, kStandardInput);
+  // Before anything is drawn, so that no signal can leave the terminal half set.
+  installTerminalSignals(kStandardOutput);
+  return device;
 }
 
 }  // namespace
@@ -31,5 +45,8 @@ void startConsoleSession() {
 void endConsoleSession() {
   std::cout.flush();
   consoleDevice().flush();
+  // The device's last act is the restore; only then do signals get their
+  // default effect back.
   installConsoleDevice(nullptr);
+  removeTerminalSignals();
 }

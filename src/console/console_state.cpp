@@ -12,7 +12,8 @@ namespace {
 class DeviceOutputBuffer : public std::streambuf {
  protected:
   int_type overflow(int_type character) override {
-    if (traits_type::eq_int_type(character, traits_type::eof())) return traits_type::not_eof(character);
+    if (traits_type::eq_int_type(character, traits_type::eof()))
+      return traits_type::not_eof(character);
     const char byte = traits_type::to_char_type(character);
     consoleDevice().writeText(std::string_view(&byte, 1));
     return character;

@@ -7,7 +7,9 @@ namespace {
 constexpr std::size_t kFlushThreshold = 1 << 16;
 }  // namespace
 
-NoConsoleDevice::~NoConsoleDevice() { flush(); }
+NoConsoleDevice::~NoConsoleDevice() {
+  flush();
+}
 
 void NoConsoleDevice::writeText(std::string_view text) {
   if (broken_) return;

@@ -9,20 +9,23 @@ namespace {
 constexpr long kMostCells = 1L << 22;
 
 bool isValidSize(Coord size) {
-  return size.column > 0 && size.row > 0 &&
-         static_cast<long>(size.column) * size.row <= kMostCells;
+  return size.column > 0 && size.row > 0 && static_cast<long>(size.column) * size.row <= kMostCells;
 }
 
-std::int16_t width(WindowRect window) { return window.right - window.left + 1; }
-std::int16_t height(WindowRect window) { return window.bottom - window.top + 1; }
+std::int16_t width(WindowRect window) {
+  return window.right - window.left + 1;
+}
+std::int16_t height(WindowRect window) {
+  return window.bottom - window.top + 1;
+}
 
 }  // namespace
 
 ScreenBuffer::ScreenBuffer(Coord size, Coord largestWindow)
     : size_(isValidSize(size) ? size : Coord{1, 1}), largestWindow_(largestWindow) {
   cells_.assign(static_cast<std::size_t>(size_.column) * size_.row, Cell{});
-  const std::int16_t columns = std::max<std::int16_t>(
-      1, std::min(size_.column, largestWindow_.column));
+  const std::int16_t columns =
+      std::max<std::int16_t>(1, std::min(size_.column, largestWindow_.column));
   const std::int16_t rows = std::max<std::int16_t>(1, std::min(size_.row, largestWindow_.row));
   window_ = {0, 0, static_cast<std::int16_t>(columns - 1), static_cast<std::int16_t>(rows - 1)};
 }
@@ -62,6 +65,11 @@ bool ScreenBuffer::setWindow(WindowRect window) {
   }
   window_ = window;
   return true;
+}
+
+// Out of line: inlined, GCC 12 sees a false overlap in the string copy.
+void ScreenBuffer::setTitle(std::u32string_view title) {
+  title_.assign(title.begin(), title.end());
 }
 
 bool ScreenBuffer::contains(Coord position) const {

@@ -38,7 +38,7 @@ class ScreenBuffer {
   // The console functions.
   bool setSize(Coord size);
   bool setWindow(WindowRect window);
-  void setTitle(std::u32string_view title) { title_ = title; }
+  void setTitle(std::u32string_view title);
   bool fillCharacter(char32_t character, std::uint32_t count, Coord first);
   bool fillAttribute(std::uint16_t attributes, std::uint32_t count, Coord first);
   bool setCursor(Coord position);

@@ -348,6 +348,13 @@ void TerminalRenderer::invalidate() {
   cursorAtModel_ = false;
 }
 
+void TerminalRenderer::forgetCells() {
+  forgetRows(0, terminalSize_.row - 1);
+  cursor_ = {};
+  penKnown_ = false;
+  cursorAtModel_ = false;
+}
+
 void TerminalRenderer::forgetRows(int first, int last) {
   first = std::max(first, 0);
   last = std::min<int>(last, terminalSize_.row - 1);

@@ -72,6 +72,12 @@ class TerminalRenderer {
   // clears the screen and repaints it whole.
   void invalidate();
 
+  // Forget every cell, the cursor and the colours, but not the screen's
+  // clearing or the title: the next render redraws every cell in place,
+  // without a clear. For when text the model does not share may stand
+  // anywhere on the screen (lines the terminal echoed while we drew).
+  void forgetCells();
+
   // Bytes that leave the terminal sane for the shell: default colours (SGR 0),
   // cursor visible, and CR LF unless the cursor is known to be at column 0.
   // Changes nothing the renderer knows. It allocates: a signal handler should

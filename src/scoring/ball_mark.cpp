@@ -5,10 +5,17 @@
 std::string ballMark(const FrameRecord& frame, int box) {
   int pins = 0;
   switch (box) {
-    case 0: pins = frame.ball1; break;
-    case 1: pins = frame.ball2; break;
-    case 2: pins = frame.extra; break;
-    default: return "";
+    case 0:
+      pins = frame.ball1;
+      break;
+    case 1:
+      pins = frame.ball2;
+      break;
+    case 2:
+      pins = frame.extra;
+      break;
+    default:
+      return "";
   }
   if (pins == 0) return "-";
   if (pins == kPinCount) return "X";

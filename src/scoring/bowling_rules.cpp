@@ -5,7 +5,9 @@ namespace {
 constexpr std::int32_t kStrikeBonusBalls = 2;
 constexpr std::int32_t kSpareBonusBalls = 1;
 
-bool isStrike(const FrameRecord& frame) { return frame.ball1 == kPinCount; }
+bool isStrike(const FrameRecord& frame) {
+  return frame.ball1 == kPinCount;
+}
 bool isSpare(const FrameRecord& frame) {
   return !isStrike(frame) && frame.ball1 + frame.ball2 == kPinCount;
 }
@@ -21,12 +23,15 @@ bool isAcceptableBall(const FrameRecord& current, std::uint32_t ballIndex, bool 
                       int pins) {
   if (pins < 0 || pins > kPinCount) return false;
   switch (ballIndex) {
-    case 0: return true;
+    case 0:
+      return true;
     case 1:
       if (tenthFrame && isStrike(current)) return true;
       return pins <= kPinCount - current.ball1;
-    case 2: return tenthFrame && (rackIsFresh(current) || pins <= kPinCount - current.ball2);
-    default: return false;
+    case 2:
+      return tenthFrame && (rackIsFresh(current) || pins <= kPinCount - current.ball2);
+    default:
+      return false;
   }
 }
 
@@ -47,9 +52,7 @@ void recordBall(FrameRecord& current, std::uint32_t ballIndex, int pins) {
   }
   (ballIndex == 0 ? current.ball1 : current.ball2) = pins;
   current.score = current.ball1 + current.ball2;
-  current.extra = isStrike(current)  ? kStrikeBonusBalls
-                  : isSpare(current) ? kSpareBonusBalls
-                                     : 0;
+  current.extra = isStrike(current) ? kStrikeBonusBalls : isSpare(current) ? kSpareBonusBalls : 0;
 }
 
 bool completeFrame(FrameRecord& current, std::uint32_t ballsTaken, bool tenthFrame) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/test_case_name.h"
+
 #include <cctype>
 #include <functional>
 #include <ostream>
@@ -111,7 +113,9 @@ class RenderBytes : public ::testing::TestWithParam<ByteCase> {
 
 TEST_P(RenderBytes, SecondRenderSendsExactly) {
   RenderedTerminal terminal(kSmall, kSmall);
-  terminal.model().setTitle(U"T");
+  // Two characters: GCC 12 at -O2 takes a one-character u32string assignment
+  // for an overlapping copy and stops a -Werror build.
+  terminal.model().setTitle(U"Tt");
   GetParam().before(terminal.model());
   ASSERT_EQ(terminal.show(), "");
   GetParam().change(terminal.model());
@@ -124,17 +128,7 @@ void PrintTo(const ByteCase& byteCase, std::ostream* out) {
 }
 
 std::string caseName(const ::testing::TestParamInfo<ByteCase>& info) {
-  std::string name;
-  bool capital = true;
-  for (const char* c = info.param.name; *c != '\0'; ++c) {
-    if (!std::isalnum(static_cast<unsigned char>(*c))) {
-      capital = true;
-      continue;
-    }
-    name += capital ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
-    capital = false;
-  }
-  return name;
+  return testCaseName(info.param.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(SmallRenders, RenderBytes, ::testing::ValuesIn(kByteCases), caseName);

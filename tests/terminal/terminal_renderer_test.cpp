@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/test_case_name.h"
+
 #include <functional>
 #include <ostream>
 
@@ -189,17 +191,7 @@ const Scenario kScenarios[] = {
 };
 
 std::string scenarioName(const ::testing::TestParamInfo<Scenario>& info) {
-  std::string name;
-  bool capital = true;
-  for (const char* c = info.param.name; *c != '\0'; ++c) {
-    if (!std::isalnum(static_cast<unsigned char>(*c))) {
-      capital = true;
-      continue;
-    }
-    name += capital ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
-    capital = false;
-  }
-  return name;
+  return testCaseName(info.param.name);
 }
 
 class RenderScenario : public ::testing::TestWithParam<Scenario> {

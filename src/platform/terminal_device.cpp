@@ -1,0 +1,178 @@
+#include "platform/terminal_device.h"
+
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "platform/terminal_signals.h"
+#include "platform/write_all.h"
+
+namespace {
+
+// What a terminal that cannot tell its size is taken to be.
+constexpr Coord kAssumedTerminalSize{80, 24};
+constexpr int kLargestDimension = 32767;
+// A storm of resizes cannot hold a flush for ever.
+constexpr int kMostRepaintsPerFlush = 4;
+
+bool isSameTerminal(int outputFd, int inputFd) {
+  struct stat output = {};
+  struct stat input = {};
+  if (::isatty(inputFd) == 0 || ::fstat(outputFd, &output) != 0 || ::fstat(inputFd, &input) != 0) {
+    return false;
+  }
+  return S_ISCHR(output.st_mode) && S_ISCHR(input.st_mode) && output.st_rdev == input.st_rdev;
+}
+
+bool isKnown(Coord size) {
+  return size.column > 0 && size.row > 0;
+}
+
+std::int16_t lastIndex(std::int16_t count) {
+  return static_cast<std::int16_t>(count - 1);
+}
+
+}  // namespace
+
+TerminalDevice::TerminalDevice(int outputFd, int inputFd)
+    : outputFd_(outputFd), inputFd_(inputFd), inputIsOutput_(isSameTerminal(outputFd, inputFd)) {
+  const Coord size = readTerminalSize();
+  const Coord shown = isKnown(size) ? size : kAssumedTerminalSize;
+  // The console starts as large as the terminal, as a console window's buffer
+  // starts as large as the window.
+  model_ = ScreenBuffer(shown, size);
+  renderer_.setTerminalSize(shown);
+  publishRestore();
+}
+
+TerminalDevice::~TerminalDevice() {
+  flush();
+  if (!broken_) writeAll(outputFd_, renderer_.restoreSequence());
+  // Restored once; a signal from here on has nothing to put right.
+  setRestoreSequence({});
+}
+
+bool TerminalDevice::readScreenBufferInfo(ScreenBufferInfo& info) {
+  info = model_.info();
+  return true;
+}
+
+bool TerminalDevice::setTitle(std::u32string_view title) {
+  model_.setTitle(title);
+  return true;
+}
+
+bool TerminalDevice::setTextAttribute(std::uint16_t attributes) {
+  model_.setAttributes(attributes);
+  return true;
+}
+
+Coord TerminalDevice::readTerminalSize() const {
+  winsize size = {};
+  if (::ioctl(outputFd_, TIOCGWINSZ, &size) != 0) return {0, 0};
+  // 0 is what a terminal that never set its size reports.
+  if (size.ws_col == 0 || size.ws_row == 0 || size.ws_col > kLargestDimension ||
+      size.ws_row > kLargestDimension) {
+    return {0, 0};
+  }
+  return {static_cast<std::int16_t>(size.ws_col), static_cast<std::int16_t>(size.ws_row)};
+}
+
+void TerminalDevice::followTerminalSize() {
+  const Coord size = readTerminalSize();
+  if (!isKnown(size)) return;
+  model_.setLargestWindow(size);
+  // The terminal is the console's window: it shows the buffer's top left, as
+  // much of it as fits, as a console window dragged smaller or larger would.
+  const Coord buffer = model_.size();
+  model_.setWindow({0, 0, lastIndex(std::min(buffer.column, size.column)),
+                    lastIndex(std::min(buffer.row, size.row))});
+  renderer_.setTerminalSize(size);
+}
+
+void TerminalDevice::terminalChanged() {
+  followTerminalSize();
+  renderer_.invalidate();
+  // Whatever was typed before the repaint is no longer where it was echoed.
+  echoUnplaced_ = true;
+}
+
+bool TerminalDevice::terminalEchoesLines() const {
+  if (!inputIsOutput_) return false;
+  termios mode = {};
+  if (::tcgetattr(inputFd_, &mode) != 0) return false;
+  return (mode.c_lflag & ICANON) != 0 && (mode.c_lflag & ECHO) != 0;
+}
+
+bool TerminalDevice::typedAhead() const {
+  int pending = 0;
+  return terminalEchoesLines() && ::ioctl(inputFd_, FIONREAD, &pending) == 0 && pending > 0;
+}
+
+void TerminalDevice::echoInput(std::string_view typed) {
+  if (typed.empty() || !terminalEchoesLines()) return;
+  model_.write(typed);
+  if (echoUnplaced_) {
+    renderer_.forgetCells();
+  } else {
+    renderer_.applyEcho(typed);
+  }
+  echoUnplaced_ = false;
+  publishRestore();
+}
+
+void TerminalDevice::flush() {
+  std::string bytes;
+  for (int round = 0; round < kMostRepaintsPerFlush; ++round) {
+    // Taken even when nothing can be sent, so that no wait for input spins on it.
+    const bool repaint = takeRepaintRequest();
+    if (broken_) return;
+    if (repaint) terminalChanged();
+    // Whole lines typed before this update were echoed wherever the cursor
+    // was: every cell is drawn again, in place, so no blank screen shows.
+    if (typedAhead()) {
+      renderer_.forgetCells();
+      echoUnplaced_ = true;
+    }
+    bytes.clear();
+    renderer_.render(model_, bytes);
+    const bool whole = send(bytes);
+    publishRestore();
+    if (whole) break;
+  }
+  if (typedAhead()) echoUnplaced_ = true;
+}
+
+// One write, retried where the kernel takes part of it or a signal interrupts
+// it; the rest is dropped when a repaint is due anyway.
+bool TerminalDevice::send(std::string_view bytes) {
+  setOutputInProgress(true);
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(outputFd_, bytes.data(), bytes.size());
+    ++writeCalls_;
+    if (written < 0) {
+      if (errno != EINTR) {
+        broken_ = true;
+        break;
+      }
+    } else if (written == 0) {
+      // Takes nothing and says no error: retrying would spin.
+      broken_ = true;
+      break;
+    } else {
+      bytesSent_ += static_cast<std::uint64_t>(written);
+      bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    if (!bytes.empty() && repaintRequested()) break;
+  }
+  setOutputInProgress(false);
+  return bytes.empty() || broken_;
+}
+
+void TerminalDevice::publishRestore() {
+  setRestoreSequence(renderer_.restoreSequence());
+}

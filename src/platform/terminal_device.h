@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "console/console_device.h"
+#include "console/console_types.h"
+#include "platform/screen_buffer.h"
+#include "platform/terminal_renderer.h"
+
+// The console on a POSIX terminal. Every console function and all text act on
+// a screen buffer, the model of what the screen must show; each flush sends the
+// terminal what differs from what it shows, in one write. The largest window
+// is the terminal's own size.
+class TerminalDevice : public ConsoleDevice {
+ public:
+  // `outputFd` is a terminal. `inputFd` is standard input: its echo goes into
+  // the model only when it is the same terminal, reading whole lines with echo.
+  TerminalDevice(int outputFd, int inputFd);
+  // Shows what is pending and leaves the terminal sane for the shell.
+  ~TerminalDevice() override;
+  TerminalDevice(const TerminalDevice&) = delete;
+  TerminalDevice& operator=(const TerminalDevice&) = delete;
+
+  bool readScreenBufferInfo(ScreenBufferInfo& info) override;
+  Coord largestWindowSize() override { return model_.largestWindow(); }
+  bool setScreenBufferSize(Coord size) override { return model_.setSize(size); }
+  bool setWindowRect(WindowRect window) override { return model_.setWindow(window); }
+  bool setTitle(std::u32string_view title) override;
+  bool fillCharacter(char32_t character, std::uint32_t count, Coord first) override {
+    return model_.fillCharacter(character, count, first);
+  }
+  bool fillAttribute(std::uint16_t attributes, std::uint32_t count, Coord first) override {
+    return model_.fillAttribute(attributes, count, first);
+  }
+  bool setCursorPosition(Coord position) override { return model_.setCursor(position); }
+  bool setTextAttribute(std::uint16_t attributes) override;
+  void writeText(std::string_view text) override { model_.write(text); }
+  void echoInput(std::string_view typed) override;
+  void flush() override;
+
+  // The terminal may show anything now (resized, continued after a stop): take
+  // its size afresh and repaint it whole at the next flush.
+  void terminalChanged();
+
+  const ScreenBuffer& model() const { return model_; }
+  // False once the terminal refused a write; nothing more is sent.
+  bool connected() const { return !broken_; }
+  // What has gone to the terminal so far, for the figures.
+  std::uint64_t bytesSent() const { return bytesSent_; }
+  std::uint64_t writeCalls() const { return writeCalls_; }
+
+ private:
+  Coord readTerminalSize() const;
+  void followTerminalSize();
+  bool terminalEchoesLines() const;
+  bool typedAhead() const;
+  bool send(std::string_view bytes);
+  void publishRestore();
+
+  int outputFd_;
+  int inputFd_;
+  // Standard input reads the very terminal we draw on.
+  bool inputIsOutput_ = false;
+  // What the screen must show.
+  ScreenBuffer model_;
+  // What the terminal shows, and the bytes that change it.
+  TerminalRenderer renderer_;
+  // Lines typed ahead were echoed where the terminal's cursor happened to be:
+  // the next echo cannot be placed, and the terminal is repainted instead.
+  bool echoUnplaced_ = false;
+  bool broken_ = false;
+  std::uint64_t bytesSent_ = 0;
+  std::uint64_t writeCalls_ = 0;
+};

@@ -1,0 +1,264 @@
+# Helpers for the tmux scripts: the built program in a private tmux server,
+# driven with send-keys and read with capture-pane. Source it, then call
+# tmux_setup "$@".
+
+# Rows and columns are counted in characters, whatever the caller's locale.
+export LC_ALL=C.UTF-8
+TMUX_WINDOW_COLUMNS=84
+TMUX_WINDOW_ROWS=46
+# Long enough for a slow sanitizer build, short enough to fail fast.
+TMUX_WAIT_SECONDS=${TMUX_WAIT_SECONDS:-10}
+
+tmux_setup() {
+  if ! command -v tmux >/dev/null 2>&1; then
+    echo "SKIP: tmux is not installed"
+    exit 0
+  fi
+  TENVALE=$(realpath "$1")
+  # Run from inside tmux, the private server is still ours alone.
+  unset TMUX
+  TMUX_SOCKET="tenvale-e2e-$$-$RANDOM"
+  TMUX_WORK=$(mktemp -d)
+  trap tmux_cleanup EXIT
+}
+
+tmux_cleanup() {
+  tmx kill-server >/dev/null 2>&1
+  rm -rf "$TMUX_WORK"
+}
+
+tmx() { tmux -L "$TMUX_SOCKET" -f /dev/null "$@"; }
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Starts the program in a session of its own, in a shell that reports its exit
+# status on the line after it ("[exit N]") and then stays, so the screen can
+# still be read. The trap keeps Ctrl-C from ending the reporting shell; the
+# program itself gets the signal's default disposition.
+start_game() {
+  local session=$1
+  shift
+  tmx new-session -d -s "$session" -x "$TMUX_WINDOW_COLUMNS" -y "$TMUX_WINDOW_ROWS" "$@" \
+    "sh -c 'trap : INT; \"\$0\"; echo \"[exit \$?]\"; exec sleep 600' '$TENVALE'"
+}
+
+# Starts an interactive shell with job control, for Ctrl-Z and fg.
+start_shell() {
+  local session=$1
+  shift
+  tmx new-session -d -s "$session" -x "$TMUX_WINDOW_COLUMNS" -y "$TMUX_WINDOW_ROWS" "$@" \
+    "env PS1='$ ' bash --norc --noprofile -i"
+}
+
+screen_text() { tmx capture-pane -p -t "$1"; }
+screen_colours() { tmx capture-pane -p -e -t "$1"; }
+# One row, counted from 0.
+screen_row() { screen_text "$1" | sed -n "$(($2 + 1))p"; }
+pane_format() { tmx display-message -p -t "$1" "$2"; }
+cursor_of() { pane_format "$1" '#{cursor_x},#{cursor_y}'; }
+# The program: the one child of the pane's reporting shell.
+game_pid() {
+  local shell children
+  shell=$(pane_format "$1" '#{pane_pid}')
+  read -r children <"/proc/$shell/task/$shell/children" 2>/dev/null
+  echo "${children%% *}"
+}
+
+show_screen() {
+  echo "--- screen of $1 (cursor $(cursor_of "$1")):" >&2
+  screen_colours "$1" | cat -v >&2
+}
+
+# Polls until the screen of session $1 holds the fixed text $2.
+wait_for_text() {
+  local session=$1 text=$2 deadline=$((SECONDS + TMUX_WAIT_SECONDS))
+  until screen_text "$session" | grep -qF -- "$text"; do
+    if ((SECONDS >= deadline)); then
+      show_screen "$session"
+      fail "'$text' never showed in $session"
+    fi
+    sleep 0.02
+  done
+}
+
+# Polls until the cursor of session $1 is at column,row $2.
+wait_for_cursor() {
+  local session=$1 where=$2 deadline=$((SECONDS + TMUX_WAIT_SECONDS))
+  until [[ $(cursor_of "$session") == "$where" ]]; do
+    if ((SECONDS >= deadline)); then
+      show_screen "$session"
+      fail "the cursor of $session never reached $where"
+    fi
+    sleep 0.02
+  done
+}
+
+# True unless the program of session $1 is busy: it waits for input (in poll),
+# is stopped, or is gone. Where the kernel does not say, it counts as waiting.
+program_waits() {
+  local pid state wchan
+  pid=$(game_pid "$1")
+  [[ -z $pid ]] && return 0
+  state=$(cut -d' ' -f3 "/proc/$pid/stat" 2>/dev/null)
+  wchan=$(cat "/proc/$pid/wchan" 2>/dev/null)
+  [[ -z $state || $state == T || -z $wchan || $wchan == 0 || $wchan == *poll* ]]
+}
+
+# Polls until the program waits and its screen and cursor are the same in two
+# reads in a row: it has drawn everything and waits.
+wait_for_calm() {
+  local session=$1 before="" now deadline=$((SECONDS + TMUX_WAIT_SECONDS))
+  while :; do
+    now="$(cursor_of "$session")$(screen_colours "$session")"
+    [[ $now == "$before" ]] && program_waits "$session" && return 0
+    if ((SECONDS >= deadline)); then
+      show_screen "$session"
+      fail "the screen of $session never settled"
+    fi
+    before=$now
+    sleep 0.05
+  done
+}
+
+# Waits for the program to end and gives its exit status.
+wait_for_exit() {
+  local session=$1
+  wait_for_text "$session" "[exit "
+  screen_text "$session" | sed -n 's/^\[exit \([0-9]*\)\]$/\1/p' | tail -n 1
+}
+
+# Types a line at the question that waits.
+type_line() { tmx send-keys -t "$1" -l -- "$2" && tmx send-keys -t "$1" Enter; }
+
+# How many bytes the program of session $1 has read so far.
+bytes_read() { sed -n 's/^rchar: //p' "/proc/$(game_pid "$1")/io" 2>/dev/null; }
+
+# Types a line, waits until the program has read it and the screen is drawn.
+answer() {
+  local session=$1 before deadline=$((SECONDS + TMUX_WAIT_SECONDS))
+  before=$(bytes_read "$session")
+  type_line "$session" "$2"
+  until (($(bytes_read "$session") > before)); do
+    ((SECONDS < deadline)) || fail "the program of $session never read '$2'"
+    sleep 0.01
+  done
+  wait_for_calm "$session"
+}
+
+# The foreground colours of a captured row, one character a column: 'y' for
+# bright yellow, '.' for the default, 'o' for any other colour; a blank is '.'
+# whatever its colour. Fails the run on any background colour or attribute.
+# capture-pane -e only marks where colours change, so a row starts in the
+# colour the row before it ended in: the second argument, and COLOUR_MAP_FG
+# after the call.
+colour_map() {
+  local line=$1 map="" fg=${2:-.} i=0 code rest params param
+  while ((i < ${#line})); do
+    if [[ ${line:i:1} == $'\e' ]]; then
+      rest=${line:i}
+      [[ $rest =~ ^$'\e'\[([0-9\;]*)m ]] || fail "a sequence other than SGR in a capture: $(cat -v <<<"$rest")"
+      code=${BASH_REMATCH[0]}
+      params=${BASH_REMATCH[1]}
+      IFS=';' read -ra param <<<"${params:-0}"
+      for p in "${param[@]}"; do
+        case $p in
+          0 | 39) fg="." ;;
+          93) fg="y" ;;
+          3[0-8] | 9[0-7]) fg="o" ;;
+          *) fail "an unexpected attribute $p in a capture" ;;
+        esac
+      done
+      i=$((i + ${#code}))
+      continue
+    fi
+    if [[ ${line:i:1} == " " ]]; then map+="."; else map+=$fg; fi
+    i=$((i + 1))
+  done
+  map=${map%%+(.)}
+  COLOUR_MAP_FG=$fg
+  printf '%s\n' "$map"
+}
+shopt -s extglob
+
+# The rows of a golden screen file of tests/data: its text, trailing blanks cut.
+golden_text() {
+  sed -n '/^text$/,/^colours$/p' "$1" | sed -n 's/^ *[0-9]*: \{0,1\}//p' | sed 's/ *$//'
+}
+
+# The colour rows of a golden screen in colour_map's terms: 'y' where a cell
+# that is not blank is yellow, '.' elsewhere.
+golden_colours() {
+  local -a text colours
+  mapfile -t text < <(golden_text "$1")
+  mapfile -t colours < <(sed -n '/^colours$/,$p' "$1" | sed -n 's/^ *[0-9]*: \{0,1\}//p')
+  local row column map
+  for ((row = 0; row < ${#text[@]}; ++row)); do
+    map=""
+    for ((column = 0; column < ${#colours[row]}; ++column)); do
+      if [[ ${colours[row]:column:1} == a && ${text[row]:column:1} != " " && -n ${text[row]:column:1} ]]; then
+        map+="y"
+      else
+        map+="."
+      fi
+    done
+    printf '%s\n' "${map%%+(.)}"
+  done
+}
+
+# The rows of a session's screen, trailing blanks cut; and their colour maps.
+shown_text() { screen_text "$1" | sed 's/ *$//'; }
+shown_colours() {
+  local line fg=.
+  while IFS= read -r line; do
+    colour_map "$line" "$fg" >"$TMUX_WORK/row"
+    fg=$COLOUR_MAP_FG
+    cat "$TMUX_WORK/row"
+  done < <(screen_colours "$1")
+}
+
+# True when row $2 of session $1 reads exactly $3 in the default colours.
+row_is_plain() {
+  [[ $(screen_row "$1" "$2") == "$3" && -z $(shown_colours "$1" | sed -n "$(($2 + 1))p") ]]
+}
+
+# The row, counted from 0, of the last line of session $1 that reads exactly $2.
+row_of() { shown_text "$1" | grep -nxF -- "$2" | tail -n 1 | cut -d: -f1 | awk '{ print $1 - 1 }'; }
+
+# Fails unless the first rows of what session $1 shows are the golden file $2,
+# characters and colours, and every row after them is blank.
+expect_golden_screen() {
+  local session=$1 file=$2 rows
+  rows=$(golden_text "$file" | wc -l)
+  local want got
+  want=$(golden_text "$file"; for ((r = rows; r < TMUX_WINDOW_ROWS; ++r)); do echo; done)
+  got=$(shown_text "$session")
+  if [[ $want != "$got" ]]; then
+    diff <(echo "$want") <(echo "$got") >&2
+    fail "$session does not show $(basename "$file")"
+  fi
+  want=$(golden_colours "$file"; for ((r = rows; r < TMUX_WINDOW_ROWS; ++r)); do echo; done)
+  got=$(shown_colours "$session")
+  if [[ $want != "$got" ]]; then
+    diff <(echo "$want") <(echo "$got") >&2
+    fail "$session does not show the colours of $(basename "$file")"
+  fi
+}
+
+# Answers for the balls of a frame written as marks: X strike, / spare, - none.
+frame_balls() {
+  local marks=$1 i mark previous=0
+  for ((i = 0; i < ${#marks}; ++i)); do
+    mark=${marks:i:1}
+    case $mark in
+      X) previous=10 ;;
+      -) previous=0 ;;
+      /) previous=$((10 - previous)) ;;
+      *) previous=$mark ;;
+    esac
+    echo "$previous"
+    [[ $mark == X ]] && previous=0
+  done
+}

@@ -1,0 +1,63 @@
+# Ctrl-C, SIGTERM and SIGHUP at each kind of question: the program ends with
+# 128 + the signal's number, the question stays, and the shell's next line
+# starts on a row of its own in the default colours with the cursor visible.
+set -u
+source "$(dirname "$0")/support/tmux_session.bash"
+tmux_setup "$@"
+
+# What to type to reach each kind of question, and the question's text.
+declare -A REACH=(
+  [count]=""
+  [name]="2"
+  [ball]=$'1\nAnn'
+  [again]=$'1\nAnn'$(printf '\n0%.0s' {1..20})
+)
+declare -A QUESTION=(
+  [count]="Please enter the number of players (1-6):"
+  [name]="Please enter a name for player 1:"
+  [ball]="How many pins were hit on this bowl?"
+  [again]="Would you like to play again?"
+)
+declare -A STATUS=([INT]=130 [TERM]=143 [HUP]=129)
+
+# All games side by side, each in its own session.
+for kind in "${!QUESTION[@]}"; do
+  for signal in "${!STATUS[@]}"; do
+    start_game "$kind-$signal"
+  done
+done
+for kind in "${!QUESTION[@]}"; do
+  for signal in "${!STATUS[@]}"; do
+    session=$kind-$signal
+    wait_for_text "$session" "Please enter the number of players (1-6):"
+    if [[ -n ${REACH[$kind]} ]]; then
+      tmx send-keys -t "$session" -l -- "${REACH[$kind]}"
+      tmx send-keys -t "$session" Enter
+    fi
+  done
+done
+for kind in "${!QUESTION[@]}"; do
+  for signal in "${!STATUS[@]}"; do
+    session=$kind-$signal
+    wait_for_text "$session" "${QUESTION[$kind]}"
+    wait_for_calm "$session"
+    if [[ $signal == INT ]]; then
+      tmx send-keys -t "$session" C-c
+    else
+      kill "-$signal" "$(game_pid "$session")"
+    fi
+  done
+done
+for kind in "${!QUESTION[@]}"; do
+  for signal in "${!STATUS[@]}"; do
+    session=$kind-$signal
+    status=$(wait_for_exit "$session")
+    [[ $status == "${STATUS[$signal]}" ]] || fail "$session: exit status $status"
+    screen_text "$session" | grep -qF -- "${QUESTION[$kind]}" || { show_screen "$session"; fail "$session: the question is gone"; }
+    exit_row=$(row_of "$session" "[exit $status]")
+    [[ -n $exit_row ]] && row_is_plain "$session" "$exit_row" "[exit $status]" ||
+      { show_screen "$session"; fail "$session: the shell's line is not plain"; }
+    [[ $(pane_format "$session" '#{cursor_flag}') == 1 ]] || fail "$session: the cursor is hidden"
+  done
+done
+echo "PASS"

@@ -1,0 +1,184 @@
+#include "platform/terminal_signals.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <string>
+#include <thread>
+
+namespace {
+
+constexpr std::string_view kRestore = "\x1b[0m\x1b[?25h\r\n";
+
+// A pipe standing for the terminal: what a handler writes can be read back.
+class Pipe {
+ public:
+  Pipe() {
+    if (::pipe(fds_) != 0) ADD_FAILURE() << "pipe failed";
+  }
+  ~Pipe() {
+    closeWriter();
+    ::close(fds_[0]);
+  }
+  Pipe(const Pipe&) = delete;
+  Pipe& operator=(const Pipe&) = delete;
+
+  int reader() const { return fds_[0]; }
+  int writer() const { return fds_[1]; }
+  void closeWriter() {
+    if (fds_[1] >= 0) ::close(fds_[1]);
+    fds_[1] = -1;
+  }
+  // Everything written, once every writer is gone.
+  std::string readAll() {
+    closeWriter();
+    std::string bytes;
+    char chunk[256];
+    ssize_t got = 0;
+    while ((got = ::read(fds_[0], chunk, sizeof chunk)) > 0) bytes.append(chunk, got);
+    return bytes;
+  }
+
+ private:
+  int fds_[2] = {-1, -1};
+};
+
+// Runs `child` in a process of its own, in a process group of its own so that
+// stop signals act on it; returns its pid.
+template <typename Child>
+pid_t spawn(Child child) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::setpgid(0, 0);
+    child();
+    ::_exit(0);
+  }
+  return pid;
+}
+
+struct EndingCase {
+  int signal;
+  bool midWrite;
+  std::string expected;
+};
+
+TEST(TerminalSignals, EndingSignalsRestoreTheTerminalAndEndWithTheSignalsOwnStatus) {
+  const std::string cancel(1, '\x18');
+  const std::vector<EndingCase> cases = {
+      {SIGINT, false, std::string(kRestore)},
+      {SIGTERM, false, std::string(kRestore)},
+      {SIGHUP, false, std::string(kRestore)},
+      // Cut into the middle of an update: the terminal drops what it was parsing.
+      {SIGTERM, true, cancel + std::string(kRestore)},
+  };
+  for (const EndingCase& test : cases) {
+    SCOPED_TRACE(strsignal(test.signal) + std::string(test.midWrite ? ", mid-write" : ""));
+    Pipe terminal;
+    const pid_t pid = spawn([&] {
+      installTerminalSignals(terminal.writer());
+      setRestoreSequence("stale");
+      setRestoreSequence(kRestore);
+      setOutputInProgress(test.midWrite);
+      ::raise(test.signal);
+      ::_exit(1);
+    });
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), test.signal);
+    EXPECT_EQ(terminal.readAll(), test.expected);
+  }
+}
+
+TEST(TerminalSignals, ASignalTheProgramWasStartedToIgnoreStaysIgnored) {
+  Pipe terminal;
+  const pid_t pid = spawn([&] {
+    std::signal(SIGHUP, SIG_IGN);
+    installTerminalSignals(terminal.writer());
+    setRestoreSequence(kRestore);
+    ::raise(SIGHUP);
+    ::_exit(7);
+  });
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 7);
+  EXPECT_EQ(terminal.readAll(), "");
+}
+
+TEST(TerminalSignals, AStopRestoresTheTerminalFirstAndTheContinueAsksForARepaint) {
+  Pipe terminal;
+  Pipe input;
+  const pid_t pid = spawn([&] {
+    installTerminalSignals(terminal.writer());
+    setRestoreSequence(kRestore);
+    ::raise(SIGTSTP);
+    // Continued: a wait for input gives way to the repaint.
+    const bool gaveWay = !waitForInput(input.reader());
+    ::_exit(gaveWay && takeRepaintRequest() && !takeRepaintRequest() ? 0 : 1);
+  });
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, WUNTRACED), pid);
+  ASSERT_TRUE(WIFSTOPPED(status));
+  EXPECT_EQ(WSTOPSIG(status), SIGTSTP);
+  ::kill(pid, SIGCONT);
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(terminal.readAll(), kRestore);
+}
+
+class InstalledSignals : public ::testing::Test {
+ protected:
+  InstalledSignals() { installTerminalSignals(terminal_.writer()); }
+  ~InstalledSignals() override { removeTerminalSignals(); }
+  Pipe terminal_;
+  Pipe input_;
+};
+
+TEST_F(InstalledSignals, AResizeWakesAWaitForInputOnceAndInputStillCounts) {
+  std::thread resizer([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ::kill(::getpid(), SIGWINCH);
+  });
+  // Nothing to read: only the resize can end this wait.
+  EXPECT_FALSE(waitForInput(input_.reader()));
+  resizer.join();
+  EXPECT_TRUE(takeRepaintRequest());
+  EXPECT_FALSE(takeRepaintRequest());
+  ASSERT_EQ(::write(input_.writer(), "5\n", 2), 2);
+  EXPECT_TRUE(waitForInput(input_.reader()));
+}
+
+TEST_F(InstalledSignals, ARepaintRequestedBeforeTheWaitIsNotMissed) {
+  ::raise(SIGWINCH);
+  EXPECT_FALSE(waitForInput(input_.reader()));
+  EXPECT_TRUE(takeRepaintRequest());
+}
+
+TEST(TerminalSignals, RemovingPutsBackTheActionsThatWereThere) {
+  std::signal(SIGTERM, SIG_DFL);
+  Pipe terminal;
+  installTerminalSignals(terminal.writer());
+  struct sigaction during = {};
+  sigaction(SIGTERM, nullptr, &during);
+  EXPECT_NE(during.sa_handler, SIG_DFL);
+  removeTerminalSignals();
+  struct sigaction after = {};
+  sigaction(SIGTERM, nullptr, &after);
+  EXPECT_EQ(after.sa_handler, SIG_DFL);
+  EXPECT_FALSE(takeRepaintRequest());
+}
+
+TEST(TerminalSignals, WithoutTheHandlersAWaitLeavesTheWaitingToTheRead) {
+  Pipe input;
+  EXPECT_TRUE(waitForInput(input.reader()));
+}
+
+}  // namespace
