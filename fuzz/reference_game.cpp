@@ -17,6 +17,16 @@ class Words {
   explicit Words(std::string_view input) : rest_(input) {}
   // No value once the input has ended.
   std::optional<std::string_view> next() {
+    const std::optional<std::string_view> word = read();
+    endMet_ = rest_.empty();
+    return word;
+  }
+  // The last word read ended at the end of the input, or none was left: the
+  // program has met the end of its input.
+  bool endMet() const { return endMet_; }
+
+ private:
+  std::optional<std::string_view> read() {
     constexpr std::string_view kSpace = " \t\n\v\f\r";
     const std::size_t start = rest_.find_first_not_of(kSpace);
     if (start == std::string_view::npos) {
@@ -30,8 +40,8 @@ class Words {
     return word;
   }
 
- private:
   std::string_view rest_;
+  bool endMet_ = false;
 };
 
 int number(std::optional<std::string_view> word) {
@@ -59,21 +69,23 @@ bool nameTaken(const std::vector<ReferencePlayer>& players, std::string_view nam
 }
 
 bool registration(Words& words, std::vector<ReferencePlayer>& players) {
+  // Once the end of the input has been met, the count question gives up even
+  // on an answer it could take: no name could follow.
   int count = 0;
   do {
-    const auto word = words.next();
-    if (!word) return false;
-    count = number(word);
+    count = number(words.next());
+    if (words.endMet()) return false;
   } while (count < 1 || count > kMaxPlayers);
   players.assign(static_cast<std::size_t>(count), {});
   for (ReferencePlayer& player : players) {
     for (;;) {
       const auto word = words.next();
-      if (!word) return false;
-      if (word->size() >= kMinName && word->size() <= kMaxName && !nameTaken(players, *word)) {
+      if (word && word->size() >= kMinName && word->size() <= kMaxName &&
+          !nameTaken(players, *word)) {
         player.name = *word;
         break;
       }
+      if (words.endMet()) return false;
     }
   }
   return true;
