@@ -10,7 +10,7 @@ BENCH_PACKAGES := $(BUILD_PACKAGES) libbenchmark-dev pkg-config libvterm-dev
 CMAKE := cmake -G Ninja
 JOBS ?= 2
 
-.PHONY: play test test-sanitizers fuzz bench clean
+.PHONY: play test test-sanitizers fuzz fuzz-ci bench clean
 
 play:
 	@scripts/install-packages.sh $(BUILD_PACKAGES)
@@ -30,6 +30,21 @@ test-sanitizers:
 	  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 	cmake --build build/sanitizers -j $(JOBS)
 	ctest --test-dir build/sanitizers --output-on-failure -j $(JOBS)
+
+# The fuzz harnesses, built with clang and the sanitizers. `make fuzz-ci` runs
+# each for FUZZ_SECONDS; fuzz/run.sh DURATION runs them for longer.
+FUZZ_SECONDS ?= 30
+FUZZ_FLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+
+fuzz:
+	@scripts/install-packages.sh $(FUZZ_PACKAGES)
+	$(CMAKE) -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTENVALE_WERROR=ON \
+	  -DTENVALE_TESTS=OFF -DTENVALE_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
+	  -DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)" -DTENVALE_FUZZ_SECONDS=$(FUZZ_SECONDS)
+	cmake --build build/fuzz -j $(JOBS)
+
+fuzz-ci: fuzz
+	ctest --test-dir build/fuzz/fuzz --output-on-failure
 
 bench:
 	@scripts/install-packages.sh $(BENCH_PACKAGES)

@@ -325,8 +325,11 @@ void appendTitle(std::string& out, const std::u32string& title, bool utf8) {
   out += kTitleEnd;
 }
 
-// How many continuation bytes a UTF-8 lead byte announces.
+// How many continuation bytes a lead byte announces, counting the old five-
+// and six-byte forms that some terminals still wait for.
 int continuationsAfter(unsigned char lead) {
+  if (lead >= 0xFC) return 5;
+  if (lead >= 0xF8) return 4;
   if (lead >= 0xF0) return 3;
   return lead >= 0xE0 ? 2 : 1;
 }

@@ -32,6 +32,7 @@ const CutSequence kCutSequences[] = {
     {"a digit then a four-byte lead", kUtf8Locale, "5\xF6\n"},
     {"a lead byte then a tab", kUtf8Locale, "4\xEE\t\n"},
     {"a lead byte, a tab, another lead byte", kUtf8Locale, std::string("6\xEE\t\xED\0\n", 6)},
+    {"a five-byte lead after four continuations", kUtf8Locale, "7\xF8\x80\x80\x80\n"},
     {"a lead byte at the end of the input", kUtf8Locale, std::string("\0\xCB", 2)},
     {"a lead byte at the end of the input, C locale", "C", std::string("\0\xF5", 2)},
 };

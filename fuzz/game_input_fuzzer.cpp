@@ -1,0 +1,42 @@
+// Runs the whole program — registration, games, replays — on any input typed
+// at an in-memory console, and holds its outcome against the reference reading.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+
+#include "outcome_check.h"
+#include "program_run.h"
+#include "transcript_device.h"
+
+namespace {
+
+// Every so many inputs one is run a second time: a run that differs from the
+// first shows state carried over from the input before.
+constexpr unsigned kRepeatEvery = 16;
+// A console as a user starts one, on a display roomy enough for six players.
+constexpr Coord kConsoleStart{84, 30};
+constexpr Coord kLargestWindow{200, 100};
+
+ScreenBuffer runOnScreen(std::string_view input) {
+  ProgramRun run = runProgram(
+      input, std::make_unique<TranscriptDevice>(ScreenBuffer(kConsoleStart, kLargestWindow)));
+  const auto& device = static_cast<const TranscriptDevice&>(*run.device);
+  checkOutcome(input, run, device.transcriptTail());
+  return device.screen();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static unsigned runs = 0;
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  const ScreenBuffer screen = runOnScreen(input);
+  if (++runs % kRepeatEvery == 0 && !(runOnScreen(input) == screen)) {
+    std::fprintf(stderr, "the same input gave another screen on its second run\n");
+    std::abort();
+  }
+  return 0;
+}

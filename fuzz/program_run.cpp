@@ -1,0 +1,31 @@
+#include "program_run.h"
+
+#include <iostream>
+
+#include "console/console_state.h"
+#include "console/prompts.h"
+#include "game/application.h"
+#include "typed_input.h"
+
+ProgramRun runProgram(std::string_view input, std::unique_ptr<ConsoleDevice> device) {
+  ProgramRun run;
+  TypedInput keyboard(input);
+  std::streambuf* const realInput = std::cin.rdbuf(&keyboard);
+  std::cin.clear();
+  installConsoleDevice(std::move(device));
+  {
+    Application application;
+    application.initialize();
+    application.run();
+    run.game = application.game();
+  }
+  run.inputEnded = inputEnded();
+  if (run.inputEnded) std::cout << '\n';
+  std::cout.flush();
+  consoleDevice().flush();
+  run.linesRead = keyboard.linesRead();
+  run.device = installConsoleDevice(nullptr);
+  std::cin.rdbuf(realInput);
+  std::cin.clear();
+  return run;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string_view>
+
+#include "console/console_device.h"
+#include "game/game.h"
+
+// What one run of the whole program left behind, for the checks.
+struct ProgramRun {
+  std::unique_ptr<ConsoleDevice> device;  // given back once the run is over
+  Game game;                              // as it stood when the run ended
+  bool inputEnded = false;
+  std::size_t linesRead = 0;
+};
+
+// Runs the program as its entry point does, on `input` typed at a console
+// that `device` stands for. The console state and the standard streams are put
+// back afterwards, so nothing of one run reaches the next.
+ProgramRun runProgram(std::string_view input, std::unique_ptr<ConsoleDevice> device);

@@ -1,0 +1,182 @@
+#include "reference_game.h"
+
+#include <cstddef>
+#include <optional>
+
+namespace {
+
+constexpr int kPins = 10;
+constexpr int kFrames = 10;
+constexpr int kMaxPlayers = 6;
+constexpr std::size_t kMinName = 3;
+constexpr std::size_t kMaxName = 16;
+constexpr long long kLargestInt = 2147483647;
+
+class Words {
+ public:
+  explicit Words(std::string_view input) : rest_(input) {}
+  // No value once the input has ended.
+  std::optional<std::string_view> next() {
+    const std::optional<std::string_view> word = read();
+    endMet_ = rest_.empty();
+    return word;
+  }
+  // The last word read ended at the end of the input, or none was left: the
+  // program has met the end of its input.
+  bool endMet() const { return endMet_; }
+
+ private:
+  std::optional<std::string_view> read() {
+    constexpr std::string_view kSpace = " \t\n\v\f\r";
+    const std::size_t start = rest_.find_first_not_of(kSpace);
+    if (start == std::string_view::npos) {
+      rest_ = {};
+      return std::nullopt;
+    }
+    rest_.remove_prefix(start);
+    const std::size_t end = std::min(rest_.find_first_of(kSpace), rest_.size());
+    const std::string_view word = rest_.substr(0, end);
+    rest_.remove_prefix(end);
+    return word;
+  }
+
+  std::string_view rest_;
+  bool endMet_ = false;
+};
+
+int number(std::optional<std::string_view> word) {
+  if (!word) return 0;
+  long long value = 0;
+  for (const char byte : *word) {
+    if (byte < '0' || byte > '9') return -1;
+    value = std::min(kLargestInt, value * 10 + (byte - '0'));
+  }
+  return static_cast<int>(value);
+}
+
+bool yes(std::optional<std::string_view> word) {
+  if (!word) return false;
+  std::string lower;
+  for (const char byte : *word) lower += (byte >= 'A' && byte <= 'Z') ? byte - 'A' + 'a' : byte;
+  return lower == "y" || lower == "yes";
+}
+
+bool nameTaken(const std::vector<ReferencePlayer>& players, std::string_view name) {
+  for (const ReferencePlayer& player : players) {
+    if (player.name == name) return true;
+  }
+  return false;
+}
+
+bool registration(Words& words, std::vector<ReferencePlayer>& players) {
+  // Once the end of the input has been met, the count question gives up even
+  // on an answer it could take: no name could follow.
+  int count = 0;
+  do {
+    count = number(words.next());
+    if (words.endMet()) return false;
+  } while (count < 1 || count > kMaxPlayers);
+  players.assign(static_cast<std::size_t>(count), {});
+  for (ReferencePlayer& player : players) {
+    for (;;) {
+      const auto word = words.next();
+      if (word && word->size() >= kMinName && word->size() <= kMaxName &&
+          !nameTaken(players, *word)) {
+        player.name = *word;
+        break;
+      }
+      if (words.endMet()) return false;
+    }
+  }
+  return true;
+}
+
+// The pins one ball may take, given the balls of the frame so far.
+int mostPins(const std::vector<int>& frame, bool tenth) {
+  if (frame.empty()) return kPins;
+  const int first = frame[0];
+  if (frame.size() == 1) return (tenth && first == kPins) ? kPins : kPins - first;
+  const int second = frame[1];
+  if (first == kPins && second < kPins) return kPins - second;
+  return kPins;
+}
+
+bool frameOver(const std::vector<int>& frame, bool tenth) {
+  if (!tenth) return frame.size() == 2 || (frame.size() == 1 && frame[0] == kPins);
+  if (frame.size() == 3) return true;
+  return frame.size() == 2 && frame[0] + frame[1] < kPins;
+}
+
+void playFrame(Words& words, ReferencePlayer& player, bool tenth) {
+  std::vector<int> frame;
+  while (!frameOver(frame, tenth)) {
+    int pins = -1;
+    while (pins < 0 || pins > mostPins(frame, tenth)) pins = number(words.next());
+    frame.push_back(pins);
+    player.rolls.push_back(pins);
+  }
+}
+
+}  // namespace
+
+ReferenceOutcome playReference(std::string_view input) {
+  ReferenceOutcome outcome;
+  Words words(input);
+  for (;;) {
+    outcome.players.clear();
+    outcome.registered = registration(words, outcome.players);
+    if (!outcome.registered) return outcome;
+    for (int frame = 1; frame <= kFrames; ++frame) {
+      for (ReferencePlayer& player : outcome.players) playFrame(words, player, frame == kFrames);
+    }
+    if (!yes(words.next())) return outcome;
+    ++outcome.gameNumber;
+  }
+}
+
+std::string referenceResultsText(const ReferenceOutcome& outcome) {
+  std::vector<std::string> winners;
+  int best = 0;
+  int team = 0;
+  for (const ReferencePlayer& player : outcome.players) {
+    int total = 0;
+    for (const int score : referenceFrameScores(player.rolls)) total += score;
+    team += total;
+    if (total > best) winners.clear();
+    if (total >= best) {
+      best = total;
+      winners.push_back(player.name);
+    }
+  }
+  std::string text;
+  if (winners.size() == 1) {
+    text = " The winner for this game is " + winners[0];
+  } else {
+    text = " The game resulted in a tie between " + winners[0];
+    for (std::size_t i = 1; i < winners.size(); ++i) {
+      text += (i + 1 == winners.size() ? " and " : ", ") + winners[i];
+    }
+  }
+  text += " with " + std::to_string(best) + " points!\n";
+  text += " The team scored a total of " + std::to_string(team) + " points.\n\n";
+  return text;
+}
+
+std::vector<int> referenceFrameScores(const std::vector<int>& rolls) {
+  std::vector<int> scores;
+  const auto roll = [&](std::size_t i) { return i < rolls.size() ? rolls[i] : 0; };
+  std::size_t i = 0;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    if (roll(i) == kPins) {
+      scores.push_back(kPins + roll(i + 1) + roll(i + 2));
+      i += 1;
+    } else if (roll(i) + roll(i + 1) == kPins) {
+      scores.push_back(kPins + roll(i + 2));
+      i += 2;
+    } else {
+      scores.push_back(roll(i) + roll(i + 1));
+      i += 2;
+    }
+  }
+  return scores;
+}

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# End of input at every point: every byte prefix of a full six-player game with
+# a replay, piped into the program, must end the run with status 0 within a
+# second and print nothing on standard error.
+set -uo pipefail
+
+program=${1:?usage: end_of_input_sweep.sh /path/to/tenvale}
+script="$(dirname "$0")/../../fuzz/corpus/six_players_replay.txt"
+limit=1
+for tool in timeout head cat; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 0; }
+done
+
+workdir=$(mktemp -d)
+trap 'rm -rf "$workdir"' EXIT
+size=$(wc -c <"$script")
+failures=0
+start=${EPOCHREALTIME/./}
+for ((length = 0; length <= size; ++length)); do
+  head -c "$length" "$script" | timeout "$limit" "$program" 2>"$workdir/stderr" | cat >/dev/null
+  status=${PIPESTATUS[1]}
+  if [ "$status" -ne 0 ] || [ -s "$workdir/stderr" ]; then
+    echo "FAIL: the first $length bytes: exit status $status (124: still running after ${limit}s)"
+    head -c 2000 "$workdir/stderr"
+    failures=$((failures + 1))
+  fi
+done
+end=${EPOCHREALTIME/./}
+printf 'swept %d prefixes in %.1f s, %d failed\n' "$((size + 1))" "$(((end - start) / 100000))e-1" "$failures"
+[ "$failures" -eq 0 ]
