@@ -9,6 +9,7 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/utf8_sequence.h"
 #include "program_run.h"
 #include "render_check_device.h"
 
@@ -18,40 +19,6 @@ namespace {
 constexpr Coord kTerminals[] = {{80, 24}, {100, 50}, {84, 46}, {84, 30},
                                 {40, 15}, {132, 43}, {20, 9},  {84, 31}};
 constexpr std::uint8_t kPlainLocaleBit = 0x80;
-
-// How many continuation bytes follow a UTF-8 lead byte, as libvterm reads them.
-int continuationsAfter(unsigned char lead) {
-  if (lead >= 0xFC) return 5;
-  if (lead >= 0xF8) return 4;
-  if (lead >= 0xF0) return 3;
-  if (lead >= 0xE0) return 2;
-  return 1;
-}
-
-// Partly mended finding: a typed line in which a tab or the line end comes
-// while a UTF-8 sequence is unfinished leaves the terminal waiting for the
-// rest across that control. The renderer now ends such a sequence and redraws
-// every cell (tests/terminal/render_fuzz_regression_test.cpp), but in longer
-// games such echoes still leave a row a cell off
-// (fuzz/known/echo_open_sequence_long_game). Such inputs are passed over so
-// that the fuzzer looks for other faults.
-bool leavesASequenceUnfinished(std::string_view input) {
-  int awaited = 0;  // continuation bytes the terminal still waits for
-  for (const char character : input) {
-    const auto byte = static_cast<unsigned char>(character);
-    if (byte == '\n' || byte == '\t') {
-      if (awaited > 0) return true;
-    } else if (byte >= 0x80 && byte < 0xC0) {
-      if (awaited > 0) --awaited;
-    } else if (byte >= 0xC0) {
-      awaited = continuationsAfter(byte);
-    } else {
-      // Shown, or echoed as a caret and a letter: either ends the sequence.
-      awaited = 0;
-    }
-  }
-  return awaited > 0;
-}
 
 }  // namespace
 
@@ -63,7 +30,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::setlocale(LC_CTYPE, utf8 ? "C.UTF-8" : "C");
 
   const std::string_view input(reinterpret_cast<const char*>(data), size - 1);
-  if (leavesASequenceUnfinished(input)) return -1;
+  // Partly mended finding: a typed line in which a tab or the line end comes
+  // while a UTF-8 sequence is unfinished leaves the terminal waiting for the
+  // rest across that control. The renderer now ends such a sequence and redraws
+  // every cell (tests/terminal/render_fuzz_regression_test.cpp), but in longer
+  // games such echoes still leave a row a cell off
+  // (fuzz/known/echo_open_sequence_long_game). Such inputs are passed over so
+  // that the fuzzer looks for other faults.
+  if (leavesSequenceOpen(input)) return -1;
   ProgramRun run = runProgram(input, std::make_unique<RenderCheckDevice>(terminal, utf8));
   auto& device = static_cast<RenderCheckDevice&>(*run.device);
   device.renderAndCheck();

@@ -1,5 +1,7 @@
 #include "platform/terminal_renderer.h"
 
+#include "platform/utf8_sequence.h"
+
 #include <algorithm>
 
 #include "platform/cell_glyph.h"
@@ -323,36 +325,6 @@ void appendTitle(std::string& out, const std::u32string& title, bool utf8) {
         out, isShowable(character, utf8, width) ? character : replacementCharacter(utf8), utf8);
   }
   out += kTitleEnd;
-}
-
-// How many continuation bytes a lead byte announces, counting the old five-
-// and six-byte forms that some terminals still wait for.
-int continuationsAfter(unsigned char lead) {
-  if (lead >= 0xFC) return 5;
-  if (lead >= 0xF8) return 4;
-  if (lead >= 0xF0) return 3;
-  return lead >= 0xE0 ? 2 : 1;
-}
-
-// Whether the echo of `typed` leaves a terminal that decodes UTF-8 inside a
-// sequence: the tty echoes line ends and tabs as they are, and not every
-// terminal ends a sequence there; other controls come back as ^X, which does.
-bool leavesSequenceOpen(std::string_view typed) {
-  int awaited = 0;
-  bool interrupted = false;
-  for (const char character : typed) {
-    const auto byte = static_cast<unsigned char>(character);
-    if (byte == '\n' || byte == '\t') {
-      interrupted = interrupted || awaited > 0;
-    } else if (byte >= 0x80 && byte < 0xC0) {
-      if (awaited > 0) --awaited;
-    } else if (byte >= 0xC0) {
-      awaited = continuationsAfter(byte);
-    } else {
-      awaited = 0;
-    }
-  }
-  return interrupted || awaited > 0;
 }
 
 }  // namespace
