@@ -9,7 +9,6 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/utf8_sequence.h"
 #include "program_run.h"
 #include "render_check_device.h"
 
@@ -30,14 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::setlocale(LC_CTYPE, utf8 ? "C.UTF-8" : "C");
 
   const std::string_view input(reinterpret_cast<const char*>(data), size - 1);
-  // Partly mended finding: a typed line in which a tab or the line end comes
-  // while a UTF-8 sequence is unfinished leaves the terminal waiting for the
-  // rest across that control. The renderer now ends such a sequence and redraws
-  // every cell (tests/terminal/render_fuzz_regression_test.cpp), but in longer
-  // games such echoes still leave a row a cell off
-  // (fuzz/known/echo_open_sequence_long_game). Such inputs are passed over so
-  // that the fuzzer looks for other faults.
-  if (leavesSequenceOpen(input)) return -1;
   ProgramRun run = runProgram(input, std::make_unique<RenderCheckDevice>(terminal, utf8));
   auto& device = static_cast<RenderCheckDevice&>(*run.device);
   device.renderAndCheck();

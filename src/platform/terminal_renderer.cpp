@@ -33,6 +33,12 @@ constexpr std::string_view kShowCursor = "\x1b[?25h";
 constexpr std::string_view kResetColours = "\x1b[0m";
 constexpr std::string_view kTitleStart = "\x1b]2;";
 constexpr std::string_view kTitleEnd = "\x07";
+// Ends a UTF-8 sequence that an echo left unfinished. Some terminals keep one
+// decoder for text that starts with a byte above 0x7F and another for the
+// rest, so both get a character: U+00A2 (a lead byte, and no byte of it is a C1
+// control for a terminal that does not decode UTF-8), then after a control a
+// blank. All of it lands at the top left and is drawn over.
+constexpr std::string_view kEndOpenSequence = "\x1b[H\xC2\xA2\r ";
 
 // The terminal's state while one update is written; copied to try an option.
 struct Pen {
@@ -368,9 +374,9 @@ void TerminalRenderer::forgetRows(int first, int last) {
 
 void TerminalRenderer::render(const ScreenBuffer& model, std::string& out) {
   if (sequenceOpen_) {
-    // A printable byte ends what the echo left open; where it and the
-    // terminal's replacement land is not known, so every cell is drawn again.
-    out += ' ';
+    // The terminal's replacement for what the echo left open and the closing
+    // character land on cells that are then drawn again, like every other.
+    out += kEndOpenSequence;
     forgetCells();
     sequenceOpen_ = false;
   }

@@ -18,14 +18,13 @@ bool leavesSequenceOpen(std::string_view typed) {
   bool interrupted = false;
   for (const char character : typed) {
     const auto byte = static_cast<unsigned char>(character);
-    if (byte == '\n' || byte == '\t') {
+    if (byte < 0x80) {
       interrupted = interrupted || awaited > 0;
-    } else if (byte >= 0x80 && byte < 0xC0) {
-      if (awaited > 0) --awaited;
-    } else if (byte >= 0xC0) {
-      awaited = continuationsAfter(byte);
-    } else {
       awaited = 0;
+    } else if (byte < 0xC0) {
+      if (awaited > 0) --awaited;
+    } else {
+      awaited = continuationsAfter(byte);
     }
   }
   return interrupted || awaited > 0;

@@ -10,12 +10,15 @@
 
 namespace {
 
-// Found by the render fuzzer: a typed line in which a tab or the line end
-// comes while a UTF-8 sequence is unfinished leaves the terminal waiting for
-// the rest of it across that control. The
-// next render's first printable byte then shows as U+FFFD, and all that render
-// writes on that row lands one cell to the right. The terminal decodes UTF-8
-// whatever the program's locale, so the C locale is caught alike.
+// Found by the render fuzzer: a typed line in which a tab, the line end or
+// plain ASCII comes while a UTF-8 sequence is unfinished leaves the terminal
+// waiting for the rest of it. The next render's first printable byte then
+// shows as U+FFFD, and all that render writes on that row lands one cell to
+// the right. libvterm keeps two decoders, one for text that starts with a byte
+// above 0x7F and one for the rest, so which one is left waiting depends on how
+// the echo's bytes arrive; the next screen is drawn with both kinds of text.
+// The terminal decodes UTF-8 whatever the program's locale, so the C locale is
+// caught alike.
 struct CutSequence {
   const char* name;
   const char* locale;
@@ -35,21 +38,42 @@ const CutSequence kCutSequences[] = {
     {"a five-byte lead after four continuations", kUtf8Locale, "7\xF8\x80\x80\x80\n"},
     {"a lead byte at the end of the input", kUtf8Locale, std::string("\0\xCB", 2)},
     {"a lead byte at the end of the input, C locale", "C", std::string("\0\xF5", 2)},
+    {"a lead byte alone at the end of the input", kUtf8Locale, "\xCD"},
+    {"a lead byte before a letter", kUtf8Locale, "\xCDx\n"},
+    {"a whole character, a stray byte, a tab, a lead byte", kUtf8Locale,
+     "6\xF1\xBE\x91\x91\x9E\tB\xCE\n"},
 };
 
-class EchoEndingInsideASequence : public ::testing::TestWithParam<CutSequence> {};
+class EchoEndingInsideASequence : public ::testing::TestWithParam<CutSequence> {
+ protected:
+  // The screen after the echo: ASCII, and rows that start with a character
+  // above 0x7F, which a UTF-8 name in the scoreboard makes.
+  static void drawNextScreen(ScreenBuffer& model) {
+    model.write(" How many pins were hit on this bowl? \n");
+    model.write("\xC3\xA9 is \xC3\xA9\n\xC2\xA7 then ASCII\n");
+  }
+};
 
-// The renderer puts the terminal's decoder back in a known state after such
-// an echo.
+// The renderer puts the terminal's decoders back in a known state after such
+// an echo, whether the terminal reads the echo at once or a key at a time.
 TEST_P(EchoEndingInsideASequence, NextRenderStillShowsTheModel) {
   const CutSequence& cut = GetParam();
   ScopedLocale locale(cut.locale);
-  RenderedTerminal terminal({100, 50}, {100, 50});
-  terminal.model().write(" Please enter the number of players (1-6): ");
-  ASSERT_EQ(terminal.show(), "");
-  terminal.type(cut.typed);
-  terminal.model().write(" How many pins were hit on this bowl? ");
-  EXPECT_EQ(terminal.show(), "");
+  for (const bool keyByKey : {false, true}) {
+    SCOPED_TRACE(keyByKey ? "key by key" : "at once");
+    RenderedTerminal terminal({100, 50}, {100, 50});
+    terminal.model().write(" Please enter the number of players (1-6): ");
+    ASSERT_EQ(terminal.show(), "");
+    if (keyByKey) {
+      terminal.model().write(cut.typed);
+      for (const char key : cut.typed) terminal.emulator().feed(terminalEcho({&key, 1}));
+      terminal.renderer().applyEcho(cut.typed);
+    } else {
+      terminal.type(cut.typed);
+    }
+    drawNextScreen(terminal.model());
+    EXPECT_EQ(terminal.show(), "");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(FuzzFindings, EchoEndingInsideASequence,
