@@ -1,5 +1,7 @@
 #include "platform/cell_glyph.h"
 
+#include "platform/disputed_width.h"
+
 #include <langinfo.h>
 
 #include <algorithm>
@@ -37,7 +39,7 @@ int libraryWidth(char32_t character) {
   if (character > kLastCodePoint || (character >= kFirstSurrogate && character <= kLastSurrogate)) {
     return 0;
   }
-  if (isBidiFormatting(character)) return 0;
+  if (isBidiFormatting(character) || hasDisputedWidth(character)) return 0;
   const auto wide = static_cast<wchar_t>(character);
   if (!std::iswprint(static_cast<std::wint_t>(wide))) return 0;
   const int width = ::wcwidth(wide);

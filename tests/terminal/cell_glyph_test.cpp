@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/scoped_locale.h"
+#include "support/vterm_screen.h"
 
 namespace {
 
@@ -137,6 +138,44 @@ TEST(Glyphs, ModelSmallerOrLargerThanTheTerminal) {
   EXPECT_EQ(larger[5].attributes, kDefaultAttributes);
   const std::vector<Glyph> smaller = terminalGlyphs(model, {3, 1}, true);
   EXPECT_EQ(shownRow(smaller, 3, 0), U"xxx");
+}
+
+// Found by the render fuzzer: a name with U+302E, wide to the C library and a
+// combining mark to libvterm, left the rest of its row a cell off. Every
+// character the renderer sends as it is must take the same cells in the
+// emulator: written between two letters, it shows whole, at its width, and
+// the second letter lands right after it.
+TEST(Glyphs, EveryCharacterSentAsItIsTakesTheSameCellsInTheTerminal) {
+  ScopedLocale locale(kUtf8Locale);
+  VtermScreen terminal({8, 1});
+  int checked = 0;
+  for (char32_t character = 0x80; character <= 0x10FFFF; ++character) {
+    int width = 0;
+    if (!isShowable(character, true, width)) continue;
+    std::string bytes = "\x1b[H\x1b[2Jx";
+    appendCharacterBytes(bytes, character, true);
+    bytes += 'y';
+    terminal.feed(bytes);
+    const VtermCell shown = terminal.cell({1, 0});
+    const bool same = shown.character == character && shown.width == width &&
+                      terminal.cell({static_cast<std::int16_t>(1 + width), 0}).character == U'y';
+    ASSERT_TRUE(same) << "U+" << std::hex << static_cast<std::uint32_t>(character) << " of width "
+                      << width << " shows as U+" << static_cast<std::uint32_t>(shown.character)
+                      << " of width " << shown.width;
+    ++checked;
+  }
+  EXPECT_GT(checked, 200000);
+}
+
+TEST(Glyphs, CharactersOfDisputedWidthShowAsTheReplacement) {
+  ScopedLocale locale(kUtf8Locale);
+  int width = 0;
+  for (const char32_t disputed : {U'\u302E', U'\u0600', U'\u1734', U'\U0001F93B', U'\U0001FA70'}) {
+    EXPECT_FALSE(isShowable(disputed, true, width)) << static_cast<std::uint32_t>(disputed);
+  }
+  for (const char32_t agreed : {U'\u00E9', U'\u7530', U'\U0001F3B3', U'\u3000'}) {
+    EXPECT_TRUE(isShowable(agreed, true, width)) << static_cast<std::uint32_t>(agreed);
+  }
 }
 
 }  // namespace
