@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Runs the fuzzers one after the other, each for DURATION seconds (default 60),
-# one process at a time, on a working corpus grown from the committed seeds.
+# on a working corpus grown from the committed seeds, in FUZZ_WORKERS processes
+# (default 1; more use libFuzzer's fork mode, which shares the corpus).
 #   fuzz/run.sh 1800                     each fuzzer for 30 minutes
 #   fuzz/run.sh 600 game_input_fuzzer    one of them
+#   FUZZ_WORKERS=7 fuzz/run.sh 1800      in seven processes each
 # Findings land in build/fuzz/findings/; the working corpora in fuzz/corpus-<fuzzer>/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 duration=${1:-60}
+workers=${FUZZ_WORKERS:-1}
 shift || true
 fuzzers=("$@")
 [ ${#fuzzers[@]} -eq 0 ] && fuzzers=(game_input_fuzzer render_fuzzer)
@@ -27,13 +30,20 @@ for fuzzer in "${fuzzers[@]}"; do
   mkdir -p "fuzz/corpus-$fuzzer"
   log=build/fuzz/findings/$fuzzer.log
   echo "$fuzzer: ${duration}s, log in $log"
-  if ! "$binary" -max_total_time="$duration" -timeout=1 -rss_limit_mb=256 -max_len=4096 \
-      -print_final_stats=1 -artifact_prefix=build/fuzz/findings/ \
+  parallel=()
+  [ "$workers" -gt 1 ] && parallel=(-fork="$workers")
+  if ! "$binary" "${parallel[@]}" -max_total_time="$duration" -timeout=1 -rss_limit_mb=256 \
+      -max_len=4096 -print_final_stats=1 -artifact_prefix=build/fuzz/findings/ \
       "fuzz/corpus-$fuzzer" fuzz/corpus >"$log" 2>&1; then
     echo "$fuzzer: FINDING, see $log"
     status=1
   fi
-  grep -E '^stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb)' "$log" |
-    sed "s/^/  /"
+  if [ "$workers" -gt 1 ]; then
+    # Fork mode reports the runs of all processes on its status lines.
+    grep -E '^#[0-9]+: ' "$log" | tail -1 | sed "s/^/  /"
+  else
+    grep -E '^stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb)' "$log" |
+      sed "s/^/  /"
+  fi
 done
 exit "$status"

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <cwchar>
 #include <cwctype>
+#include <span>
 
 namespace {
 
@@ -48,14 +49,11 @@ int libraryWidth(char32_t character) {
 
 // Decodes the text bytes from `column` on as one character of the locale.
 // Returns the number of bytes it took, 0 when they spell nothing showable.
-int decodeCharacter(const ScreenBuffer& model, int row, int column, char32_t& character,
-                    int& width) {
+int decodeCharacter(std::span<const Cell> cells, int column, char32_t& character, int& width) {
   char bytes[MB_LEN_MAX];
   int count = 0;
-  while (count < MB_LEN_MAX && column + count < model.size().column) {
-    const char32_t byte =
-        model.cell({static_cast<std::int16_t>(column + count), static_cast<std::int16_t>(row)})
-            .character;
+  while (count < MB_LEN_MAX && column + count < static_cast<int>(cells.size())) {
+    const char32_t byte = cells[static_cast<std::size_t>(column + count)].character;
     if (byte > kLastByte) break;
     bytes[count++] = static_cast<char>(byte);
   }
@@ -105,15 +103,19 @@ std::vector<Glyph> terminalGlyphs(const ScreenBuffer& model, Coord terminalSize,
     // The terminal cannot take a wide character whose right half would be its
     // very last cell without risking a scroll.
     const int wideLimit = row == rows - 1 ? columns - 1 : columns;
+    const std::span<const Cell> cells = model.row(row);
     int column = 0;
     while (column < std::min(columns, modelColumns)) {
-      const Cell& cell =
-          model.cell({static_cast<std::int16_t>(column), static_cast<std::int16_t>(row)});
-      int width = 0;
+      const Cell& cell = cells[static_cast<std::size_t>(column)];
       char32_t character = cell.character;
+      if (character >= kFirstPrintable && character <= kLastAscii) {
+        line[column++] = {character, 1, cell.attributes};
+        continue;
+      }
+      int width = 0;
       int taken = 1;
       if (character >= kFirstNonAscii && character <= kLastByte) {
-        taken = utf8 ? decodeCharacter(model, row, column, character, width) : 0;
+        taken = utf8 ? decodeCharacter(cells, column, character, width) : 0;
       } else if (!isShowable(character, utf8, width) || width != 1) {
         // A fill of a wide character has one cell only.
         taken = 0;
@@ -131,9 +133,7 @@ std::vector<Glyph> terminalGlyphs(const ScreenBuffer& model, Coord terminalSize,
         if (width == 2) line[column + 1] = {character, 0, cell.attributes};
       }
       for (int rest = width; rest < taken && column + rest < columns; ++rest) {
-        const Cell& padding =
-            model.cell({static_cast<std::int16_t>(column + rest), static_cast<std::int16_t>(row)});
-        line[column + rest] = {U' ', 1, padding.attributes};
+        line[column + rest] = {U' ', 1, cells[static_cast<std::size_t>(column + rest)].attributes};
       }
       column += taken;
     }

@@ -104,13 +104,23 @@ bool ScreenBuffer::setCursor(Coord position) {
 }
 
 void ScreenBuffer::write(std::string_view text) {
-  for (const char byte : text) {
-    if (byte == '\n') {
+  while (!text.empty()) {
+    if (text.front() == '\n') {
       newLine();
+      text.remove_prefix(1);
       continue;
     }
-    cells_[indexOf(cursor_)] = {static_cast<unsigned char>(byte), attributes_};
-    if (++cursor_.column == size_.column) newLine();
+    // The bytes up to the line end or the row's end go into one run of cells.
+    const auto room = static_cast<std::size_t>(size_.column - cursor_.column);
+    const std::string_view run = text.substr(0, std::min(room, text.find('\n')));
+    Cell* cell = cells_.data() + indexOf(cursor_);
+    for (const char byte : run) *cell++ = {static_cast<unsigned char>(byte), attributes_};
+    text.remove_prefix(run.size());
+    if (run.size() == room) {
+      newLine();
+    } else {
+      cursor_.column = static_cast<std::int16_t>(cursor_.column + run.size());
+    }
   }
 }
 
@@ -134,12 +144,15 @@ const Cell& ScreenBuffer::cell(Coord position) const {
   return contains(position) ? cells_[indexOf(position)] : outside;
 }
 
+std::span<const Cell> ScreenBuffer::row(int row) const {
+  if (row < 0 || row >= size_.row) return {};
+  return std::span(cells_).subspan(static_cast<std::size_t>(row) * size_.column,
+                                   static_cast<std::size_t>(size_.column));
+}
+
 std::string ScreenBuffer::rowText(int row) const {
   std::string text;
-  if (row < 0 || row >= size_.row) return text;
-  for (std::int16_t column = 0; column < size_.column; ++column) {
-    text += static_cast<char>(cell({column, static_cast<std::int16_t>(row)}).character);
-  }
+  for (const Cell& cell : this->row(row)) text += static_cast<char>(cell.character);
   return text;
 }
 

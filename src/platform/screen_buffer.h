@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,8 @@ class ScreenBuffer {
 
   bool contains(Coord position) const;
   const Cell& cell(Coord position) const;
+  // The cells of one row, left to right; empty outside.
+  std::span<const Cell> row(int row) const;
   // The characters of one row, each cell's character cut to a byte; "" outside.
   std::string rowText(int row) const;
   // rowText without the blanks at its end.

@@ -3,6 +3,7 @@
 #include "platform/utf8_sequence.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/cell_glyph.h"
 
@@ -201,12 +202,14 @@ void drawLastCell(Pen& pen, std::string& out, const ShownCell& cell, const RowCo
 
 // How many cells differ if what the terminal shows moves up by `shift` rows
 // (down when negative), the rows that come in blank.
+// How many cells would differ after scrolling by `shift`, counted no further
+// than `enough`: past it the shift cannot win.
 std::size_t cellsToDrawAfterScroll(const std::vector<ShownCell>& shown,
                                    const std::vector<ShownCell>& target, int columns, int rows,
-                                   int shift) {
+                                   int shift, std::size_t enough) {
   static const ShownCell blank{};
   std::size_t count = 0;
-  for (int row = 0; row < rows; ++row) {
+  for (int row = 0; row < rows && count < enough; ++row) {
     const int from = row + shift;
     const bool inside = from >= 0 && from < rows;
     const ShownCell* was =
@@ -224,10 +227,12 @@ int bestScroll(const std::vector<ShownCell>& shown, const std::vector<ShownCell>
                Coord size) {
   const int farthest = std::min<int>(size.row - 1, kFarthestScroll);
   int bestShift = 0;
-  std::size_t best = cellsToDrawAfterScroll(shown, target, size.column, size.row, 0);
+  std::size_t best = cellsToDrawAfterScroll(shown, target, size.column, size.row, 0,
+                                            std::numeric_limits<std::size_t>::max());
   for (int shift = -farthest; shift <= farthest; ++shift) {
     if (shift == 0) continue;
-    const std::size_t cells = cellsToDrawAfterScroll(shown, target, size.column, size.row, shift);
+    const std::size_t cells =
+        cellsToDrawAfterScroll(shown, target, size.column, size.row, shift, best);
     if (cells < best) {
       best = cells;
       bestShift = shift;

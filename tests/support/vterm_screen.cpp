@@ -148,43 +148,50 @@ std::string VtermScreen::rowText(int row) const {
 
 std::string VtermScreen::differenceFrom(const ScreenBuffer& model, bool utf8) const {
   const std::vector<Glyph> expected = terminalGlyphs(model, size_, utf8);
-  std::ostringstream report;
-  int differences = 0;
+  const auto shows = [&](int row, int column, VtermCell& got) {
+    const Glyph& want = expected[static_cast<std::size_t>(row) * size_.column + column];
+    got = cell({static_cast<std::int16_t>(column), static_cast<std::int16_t>(row)});
+    const bool blank = want.character == U' ' && want.width == 1;
+    // The right half of a wide character is drawn by its left half.
+    return got.width == want.width &&
+           (want.width == 0 || (got.character == want.character &&
+                                got.background == expectedBackground(want.attributes) &&
+                                (blank || got.foreground == expectedForeground(want.attributes))));
+  };
+  const Coord modelCursor = model.cursor();
+  const bool cursorDiffers =
+      modelCursor.column < size_.column && modelCursor.row < size_.row && cursor() != modelCursor;
+  int differences = cursorDiffers ? 1 : 0;
+  VtermCell got;
   for (int row = 0; row < size_.row; ++row) {
     for (int column = 0; column < size_.column; ++column) {
-      const Coord position{static_cast<std::int16_t>(column), static_cast<std::int16_t>(row)};
-      const Glyph& want = expected[static_cast<std::size_t>(row) * size_.column + column];
-      const VtermCell got = cell(position);
-      const bool blank = want.character == U' ' && want.width == 1;
-      // The right half of a wide character is drawn by its left half.
-      const bool same =
-          got.width == want.width &&
-          (want.width == 0 || (got.character == want.character &&
-                               got.background == expectedBackground(want.attributes) &&
-                               (blank || got.foreground == expectedForeground(want.attributes))));
-      if (same) continue;
-      if (++differences <= kMostDifferencesShown) {
-        report << "row " << row << " column " << column << ": want " << describe(want.character)
-               << " width " << int{want.width} << " fg " << expectedForeground(want.attributes)
-               << " bg " << expectedBackground(want.attributes) << ", got "
-               << describe(got.character) << " width " << got.width << " fg " << got.foreground
-               << " bg " << got.background << "\n";
-      }
+      if (!shows(row, column, got)) ++differences;
     }
   }
-  const Coord modelCursor = model.cursor();
-  if (modelCursor.column < size_.column && modelCursor.row < size_.row && cursor() != modelCursor) {
-    ++differences;
+  if (differences == 0) return "";
+
+  std::ostringstream report;
+  int reported = 0;
+  for (int row = 0; row < size_.row; ++row) {
+    for (int column = 0; column < size_.column; ++column) {
+      if (shows(row, column, got) || ++reported > kMostDifferencesShown) continue;
+      const Glyph& want = expected[static_cast<std::size_t>(row) * size_.column + column];
+      report << "row " << row << " column " << column << ": want " << describe(want.character)
+             << " width " << int{want.width} << " fg " << expectedForeground(want.attributes)
+             << " bg " << expectedBackground(want.attributes) << ", got " << describe(got.character)
+             << " width " << got.width << " fg " << got.foreground << " bg " << got.background
+             << "\n";
+    }
+  }
+  if (cursorDiffers) {
     report << "cursor: want " << modelCursor.column << "," << modelCursor.row << ", got "
            << cursor().column << "," << cursor().row << "\n";
   }
   if (differences > kMostDifferencesShown) {
     report << differences << " differences in all\n";
   }
-  if (differences > 0) {
-    for (int row = 0; row < std::min<int>(size_.row, model.size().row); ++row) {
-      report << "| " << rowText(row) << "\n";
-    }
+  for (int row = 0; row < std::min<int>(size_.row, model.size().row); ++row) {
+    report << "| " << rowText(row) << "\n";
   }
   return report.str();
 }
