@@ -1,7 +1,5 @@
 #include "platform/terminal_renderer.h"
 
-#include "platform/utf8_sequence.h"
-
 #include <algorithm>
 #include <limits>
 
@@ -453,7 +451,12 @@ void TerminalRenderer::render(const ScreenBuffer& model, std::string& out) {
 }
 
 void TerminalRenderer::applyEcho(std::string_view typed) {
-  sequenceOpen_ = sequenceOpen_ || leavesSequenceOpen(typed);
+  // The terminal reads an echo in pieces that may split it anywhere, and some
+  // terminals decode each piece as it starts; so any byte above 0x7F may leave
+  // a UTF-8 sequence waiting.
+  sequenceOpen_ = sequenceOpen_ || std::any_of(typed.begin(), typed.end(), [](char byte) {
+                    return static_cast<unsigned char>(byte) > 0x7F;
+                  });
   if (!cleared_ || typed.empty()) return;
   const int columns = terminalSize_.column;
   const int rows = terminalSize_.row;

@@ -65,7 +65,9 @@ class TerminalRenderer {
   // ^X, tabs, multibyte characters, a wrap, a scroll the model does not share,
   // a cursor the terminal could not put where the model has it), the affected
   // rows are forgotten, with the cursor and colours, and repainted without a
-  // clear next time. Does nothing before the first render.
+  // clear next time. After an echo with any byte above 0x7F, the next render
+  // first ends whatever UTF-8 sequence the terminal may still be waiting on,
+  // then draws every cell again. Does nothing before the first render.
   void applyEcho(std::string_view typed);
 
   // Forget everything the terminal shows, title included: the next render
@@ -104,8 +106,8 @@ class TerminalRenderer {
   Coord modelSize_{1, 1};
   // How often the model last rendered had scrolled.
   std::uint64_t scrollCount_ = 0;
-  // An echo left the terminal's UTF-8 decoder waiting for the rest of a
-  // sequence, which would take the next byte sent.
+  // An echo may have left one of the terminal's UTF-8 decoders waiting for the
+  // rest of a sequence, which would take the next bytes sent.
   bool sequenceOpen_ = false;
   // The terminal's cursor is where the model has it, so an echo lands alike.
   bool cursorAtModel_ = false;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "support/random_draw.h"
 #include "support/scoped_locale.h"
 #include "terminal/rendered_terminal.h"
 
@@ -45,7 +46,7 @@ const CutSequence kCutSequences[] = {
 };
 
 class EchoEndingInsideASequence : public ::testing::TestWithParam<CutSequence> {
- protected:
+ public:
   // The screen after the echo: ASCII, and rows that start with a character
   // above 0x7F, which a UTF-8 name in the scoreboard makes.
   static void drawNextScreen(ScreenBuffer& model) {
@@ -84,5 +85,40 @@ INSTANTIATE_TEST_SUITE_P(FuzzFindings, EchoEndingInsideASequence,
                            }
                            return name;
                          });
+
+// Typed lines of broken and whole UTF-8 (letters, tabs, stray continuation
+// bytes, lead bytes of every length), echoed in reads of one to three bytes as
+// a terminal may get them: after each, the next screen still shows as it must.
+TEST(EchoOfBrokenUtf8, NextRenderShowsTheModelWhateverTheReads) {
+  ScopedLocale locale(kUtf8Locale);
+  for (unsigned seed = 1; seed <= 400; ++seed) {
+    Draw draw(seed);
+    RenderedTerminal terminal({40, 12}, {40, 12});
+    std::string typed;
+    for (int line = 0; line < 4; ++line) {
+      terminal.model().setCursor({1, 0});
+      terminal.model().write(" Name? ");
+      ASSERT_EQ(terminal.show(), "") << "seed " << seed << " after " << readable(typed);
+      typed.clear();
+      for (int i = 1 + draw.below(8); i > 0; --i) {
+        const unsigned char bytes[] = {'a',  'Z',  '\t', 0x80, 0xA9, 0xBF,
+                                       0xC3, 0xCE, 0xE2, 0xF0, 0xF8};
+        typed += static_cast<char>(draw.pick(bytes));
+      }
+      if (draw.below(4) != 0) typed += '\n';
+      terminal.model().write(typed);
+      const std::string echo = terminalEcho(typed);
+      for (std::size_t at = 0; at < echo.size();) {
+        const std::size_t read = std::min<std::size_t>(1 + draw.below(3), echo.size() - at);
+        terminal.emulator().feed(echo.substr(at, read));
+        at += read;
+      }
+      terminal.renderer().applyEcho(typed);
+      terminal.model().setCursor({0, 2});
+      EchoEndingInsideASequence::drawNextScreen(terminal.model());
+      ASSERT_EQ(terminal.show(), "") << "seed " << seed << " after " << readable(typed);
+    }
+  }
+}
 
 }  // namespace
