@@ -9,7 +9,7 @@
 // A screen buffer device wired as the terminal device wires its model: before
 // each wait for the keyboard the model is rendered into a real terminal
 // emulator, and each typed line goes into the model as the console echoes it
-// and into the emulator as a terminal echoes it. After every render the
+// and into the emulator as a terminal echoes it, in pieces. After every render the
 // emulator must show the model: cells, colours, cursor, title; on a difference
 // it says what differs and aborts, which the fuzzer reports as a finding.
 class RenderCheckDevice : public ScreenBufferDevice {
