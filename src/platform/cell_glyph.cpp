@@ -1,7 +1,5 @@
 #include "platform/cell_glyph.h"
 
-#include "platform/disputed_width.h"
-
 #include <langinfo.h>
 
 #include <algorithm>
@@ -11,6 +9,8 @@
 #include <cwchar>
 #include <cwctype>
 #include <span>
+
+#include "platform/disputed_width.h"
 
 namespace {
 

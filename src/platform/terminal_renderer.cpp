@@ -199,9 +199,8 @@ void drawLastCell(Pen& pen, std::string& out, const ShownCell& cell, const RowCo
 }
 
 // How many cells differ if what the terminal shows moves up by `shift` rows
-// (down when negative), the rows that come in blank.
-// How many cells would differ after scrolling by `shift`, counted no further
-// than `enough`: past it the shift cannot win.
+// (down when negative), the rows that come in blank; counted no further than
+// `enough`, past which the shift cannot win.
 std::size_t cellsToDrawAfterScroll(const std::vector<ShownCell>& shown,
                                    const std::vector<ShownCell>& target, int columns, int rows,
                                    int shift, std::size_t enough) {
