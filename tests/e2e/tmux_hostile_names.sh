@@ -25,22 +25,8 @@ check_untouched() {
   [[ $(pane_format "$hostile" '#{cursor_flag}') == 1 ]] || fail "$when: the cursor is hidden"
   # Colours: colour_map fails on any background or other attribute.
   shown_colours "$hostile" >/dev/null || exit 1
+  check_board_aligned "$hostile" "$2" "${VISIBLE[@]}"
   mapfile -t text < <(screen_text "$hostile")
-  [[ ${text[0]} == " _______________________________________________________________________________" ]] ||
-    { show_screen "$hostile"; fail "$when: the board's top line is broken"; }
-  [[ ${text[1]} == "| Lane: 1, Game: 1 |__1__|__2__|__3__|__4__|__5__|__6__|__7__|__8__|__9__|__10__|" ]] ||
-    { show_screen "$hostile"; fail "$when: the header is broken"; }
-  for ((i = 0; i < 6; ++i)); do
-    row=$((3 + 3 * i))
-    # The name's row keeps its frame: bars at columns 0, 19 and 80, and no more.
-    [[ ${text[row]:0:1} == "|" && ${text[row]:19:1} == "|" && ${text[row]:80} == "|" ]] ||
-      { show_screen "$hostile"; fail "$when: the row of player $((i + 1)) is out of line: $(cat -v <<<"${text[row]}")"; }
-    [[ ${text[row]:1:18} == *"${VISIBLE[i]}"* ]] || { show_screen "$hostile"; fail "$when: the name of player $((i + 1)) does not show"; }
-    ((i == 5)) || [[ ${text[row + 1]} == "|------------------|-----|-----|-----|-----|-----|-----|-----|-----|-----|------|" ]] ||
-      { show_screen "$hostile"; fail "$when: the line under player $((i + 1)) is broken"; }
-  done
-  [[ ${text[21]} == " Current player's turn: "* ]] || { show_screen "$hostile"; fail "$when: no turn line"; }
-  [[ ${text[23]} == " How many pins were hit on this bowl?" ]] || { show_screen "$hostile"; fail "$when: no question"; }
   for ((row = 24; row < TMUX_WINDOW_ROWS; ++row)); do
     [[ -z ${text[row]// /} ]] || { show_screen "$hostile"; fail "$when: row $row is not blank"; }
   done
@@ -52,15 +38,7 @@ for locale in C.UTF-8 C; do
   hostile=hostile-${locale//./-}
   start_game "$hostile" -e LC_ALL=$locale
   tmx set-option -g set-clipboard on
-  wait_for_text "$hostile" "Please enter the number of players (1-6):"
-  answer "$hostile" 6
-  for ((i = 0; i < ${#NAMES[@]}; ++i)); do
-    wait_for_text "$hostile" "Please enter a name for player $((i + 1)):"
-    # shellcheck disable=SC2086
-    tmx send-keys -t "$hostile" -H ${NAMES[i]} 0d
-  done
-  wait_for_text "$hostile" "How many pins were hit on this bowl?"
-  wait_for_calm "$hostile"
+  register_typed_names "$hostile" "${NAMES[@]}"
   check_untouched "$hostile" "the first ball"
   for ((i = 0; i < 6; ++i)); do
     answer "$hostile" 9

@@ -148,6 +148,47 @@ answer() {
   wait_for_calm "$session"
 }
 
+# Registers one player per name, each given as the bytes typed, in hex, and
+# waits for the first ball's question.
+register_typed_names() {
+  local session=$1 i
+  shift
+  wait_for_text "$session" "Please enter the number of players (1-6):"
+  answer "$session" $#
+  for ((i = 1; i <= $#; ++i)); do
+    wait_for_text "$session" "Please enter a name for player $i:"
+    # shellcheck disable=SC2086
+    tmx send-keys -t "$session" -H ${!i} 0d
+  done
+  wait_for_text "$session" "How many pins were hit on this bowl?"
+  wait_for_calm "$session"
+}
+
+# The board of session $1 lines up: top line, header, each player's rows with
+# bars at columns 0, 19 and 80 and the player's visible text (the arguments
+# after $2, one a player) inside the name cell, the turn line and the question.
+check_board_aligned() {
+  local session=$1 when="$1, $2" row text players i
+  shift 2
+  players=$#
+  mapfile -t text < <(screen_text "$session")
+  [[ ${text[0]} == " _______________________________________________________________________________" ]] ||
+    { show_screen "$session"; fail "$when: the board's top line is broken"; }
+  [[ ${text[1]} == "| Lane: 1, Game: 1 |__1__|__2__|__3__|__4__|__5__|__6__|__7__|__8__|__9__|__10__|" ]] ||
+    { show_screen "$session"; fail "$when: the header is broken"; }
+  for ((i = 1; i <= players; ++i)); do
+    row=$((3 * i))
+    [[ ${text[row]:0:1} == "|" && ${text[row]:19:1} == "|" && ${text[row]:80} == "|" ]] ||
+      { show_screen "$session"; fail "$when: the row of player $i is out of line: $(cat -v <<<"${text[row]}")"; }
+    [[ ${text[row]:1:18} == *"${!i}"* ]] || { show_screen "$session"; fail "$when: the name of player $i does not show"; }
+    ((i == players)) || [[ ${text[row + 1]} == "|------------------|-----|-----|-----|-----|-----|-----|-----|-----|-----|------|" ]] ||
+      { show_screen "$session"; fail "$when: the line under player $i is broken"; }
+  done
+  [[ ${text[3 * players + 3]} == " Current player's turn: "* ]] || { show_screen "$session"; fail "$when: no turn line"; }
+  [[ ${text[3 * players + 5]} == " How many pins were hit on this bowl?" ]] ||
+    { show_screen "$session"; fail "$when: no question"; }
+}
+
 # The foreground colours of a captured row, one character a column: 'y' for
 # bright yellow, '.' for the default, 'o' for any other colour; a blank is '.'
 # whatever its colour. Fails the run on any background colour or attribute.
