@@ -11,7 +11,7 @@
 #include <string>
 
 #include "least_cell_diff.h"
-#include "platform/terminal_renderer.h"
+#include "platform/posix/terminal_renderer.h"
 #include "support/scripted_game.h"
 
 namespace {

@@ -21,8 +21,8 @@
 #include "console/console_state.h"
 #include "console/keyboard_input.h"
 #include "game/application.h"
-#include "platform/terminal_device.h"
-#include "platform/terminal_renderer.h"
+#include "platform/posix/terminal_device.h"
+#include "platform/posix/terminal_renderer.h"
 #include "support/scripted_game.h"
 
 namespace {

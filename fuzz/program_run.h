@@ -4,8 +4,8 @@
 #include <memory>
 #include <string_view>
 
-#include "console/console_device.h"
 #include "game/game.h"
+#include "platform/console_device.h"
 
 // What one run of the whole program left behind, for the checks.
 struct ProgramRun {

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "platform/posix/terminal_renderer.h"
 #include "platform/screen_buffer_device.h"
-#include "platform/terminal_renderer.h"
 #include "support/vterm_screen.h"
 
 // A screen buffer device wired as the terminal device wires its model: before

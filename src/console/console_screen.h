@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "console/console_types.h"
+#include "platform/console_types.h"
 
 // The console operations the screens, the ball question and the registration use.
 

@@ -10,8 +10,8 @@
 #include "console/console_state.h"
 #include "console/keyboard_input.h"
 #include "platform/no_console_device.h"
-#include "platform/terminal_device.h"
-#include "platform/terminal_signals.h"
+#include "platform/posix/terminal_device.h"
+#include "platform/posix/terminal_signals.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "console/console_device.h"
-#include "console/console_types.h"
+#include "platform/console_device.h"
+#include "platform/console_types.h"
 
 // The console layer's one process-wide state.
 struct ConsoleState {

@@ -6,7 +6,7 @@
 #include <iostream>
 
 #include "console/console_state.h"
-#include "platform/terminal_signals.h"
+#include "platform/posix/terminal_signals.h"
 
 KeyboardInput::int_type KeyboardInput::underflow() {
   if (gptr() < egptr()) return traits_type::to_int_type(*gptr());

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console/console_device.h"
+#include "platform/console_device.h"
 
 // Standard output is not a console: every console function fails and changes
 // nothing, and the text still goes to standard output.

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/console_types.h"
+#include "platform/console_types.h"
 
 // One character cell. Text is single-byte: a byte written as text is kept as the
 // character of the same code (0-255); fills may put any character.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/console_device.h"
+#include "platform/console_device.h"
 #include "platform/screen_buffer.h"
 
 // The console as an in-memory screen buffer: what tests play whole games on.

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "console/console_types.h"
 #include "game/game.h"
+#include "platform/console_types.h"
 #include "platform/screen_buffer.h"
 
 // Whole scripted games and what their screens must show, written out from the

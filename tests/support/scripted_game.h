@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "console/console_types.h"
+#include "platform/console_types.h"
 #include "platform/screen_buffer.h"
 
 // A whole run of the game on an in-memory console, played from a script: the

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/console_types.h"
+#include "platform/console_types.h"
 #include "platform/screen_buffer.h"
 
 struct VTerm;

@@ -1,4 +1,4 @@
-#include "platform/terminal_device.h"
+#include "platform/posix/terminal_device.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -19,7 +19,7 @@
 #include "console/console_state.h"
 #include "console/keyboard_input.h"
 #include "game/application.h"
-#include "platform/terminal_signals.h"
+#include "platform/posix/terminal_signals.h"
 #include "support/scoped_locale.h"
 #include "support/scripted_game.h"
 #include "support/vterm_screen.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/terminal_renderer.h"
+#include "platform/posix/terminal_renderer.h"
 #include "rendered_terminal.h"
 #include "support/scoped_locale.h"
 

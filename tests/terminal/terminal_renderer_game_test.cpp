@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/terminal_renderer.h"
+#include "platform/posix/terminal_renderer.h"
 #include "support/scoped_locale.h"
 #include "support/scripted_game.h"
 #include "support/vterm_screen.h"

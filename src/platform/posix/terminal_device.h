@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "console/console_device.h"
-#include "console/console_types.h"
+#include "platform/console_device.h"
+#include "platform/console_types.h"
+#include "platform/posix/terminal_renderer.h"
 #include "platform/screen_buffer.h"
-#include "platform/terminal_renderer.h"
 
 // The console on a POSIX terminal. Every console function and all text act on
 // a screen buffer, the model of what the screen must show; each flush sends the

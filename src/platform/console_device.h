@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "console/console_types.h"
+#include "platform/console_types.h"
 
 // What the console layer needs of a console: one call for each console function
 // it relies on, each reporting success or refusal as the console would, plus the

@@ -1,4 +1,4 @@
-#include "platform/cursor_moves.h"
+#include "platform/posix/cursor_moves.h"
 
 #include <string_view>
 

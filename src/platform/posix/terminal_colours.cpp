@@ -1,6 +1,6 @@
-#include "platform/terminal_colours.h"
+#include "platform/posix/terminal_colours.h"
 
-#include "console/console_types.h"
+#include "platform/console_types.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/terminal_device.h"
+#include "platform/posix/terminal_device.h"
 
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "platform/terminal_signals.h"
+#include "platform/posix/terminal_signals.h"
 #include "platform/write_all.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console/console_types.h"
+#include "platform/console_types.h"
 
 // Where the terminal's cursor is, as far as we know.
 struct TerminalCursor {

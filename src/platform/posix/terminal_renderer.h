@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/cursor_moves.h"
+#include "platform/posix/cursor_moves.h"
+#include "platform/posix/terminal_colours.h"
 #include "platform/screen_buffer.h"
-#include "platform/terminal_colours.h"
 
 // What one terminal cell shows, in the terms that decide how it looks: a blank
 // shows no foreground, so blanks keep the theme's.
