@@ -17,8 +17,9 @@
 #include <vector>
 
 #include "console/console_state.h"
-#include "console/keyboard_input.h"
 #include "game/application.h"
+#include "platform/posix/terminal_device_console.h"
+#include "platform/posix/terminal_keyboard.h"
 #include "platform/posix/terminal_signals.h"
 #include "support/scoped_locale.h"
 #include "support/scripted_game.h"
@@ -38,7 +39,7 @@ int consoleRows(int players) {
 
 // A pseudo-terminal: the device draws on its terminal side, and the test is the
 // user on the other side, typing and reading what reaches the screen. The line
-// discipline between them is the kernel's, with its echo.
+// discipline between them is the kernel's.
 class Pty {
  public:
   explicit Pty(Coord size) {
@@ -136,8 +137,8 @@ class Pty {
 };
 
 // The terminal device, checked each time it flushes: a real emulator fed every
-// byte that reached the screen, the tty's echo included, must show the model.
-// At each flush the user types the next line of the script.
+// byte that reached the screen must show the model. At each flush the user
+// types the next line of the script.
 class CheckedDevice : public TerminalDevice {
  public:
   CheckedDevice(Pty& pty, Coord size, std::vector<std::string> script)
@@ -164,11 +165,6 @@ class CheckedDevice : public TerminalDevice {
     typeNextLines();
   }
 
-  void echoInput(std::string_view typed) override {
-    catchUp();
-    TerminalDevice::echoInput(typed);
-  }
-
   // Lines typed at once at each flush, instead of one.
   void setLinesPerFlush(std::size_t lines) { linesPerFlush_ = lines; }
   void resizeAt(int flush, Coord size) { resizes_[flush] = size; }
@@ -191,15 +187,12 @@ class CheckedDevice : public TerminalDevice {
       pty_.type(std::string(1, kEndOfInput));
       return;
     }
-    // The echo as the line discipline writes it, before the tty adds its '\r's.
-    echoOwed_ += terminalEcho(typed).size() -
-                 static_cast<std::size_t>(std::count(typed.begin(), typed.end(), '\n'));
     pty_.type(typed);
   }
 
-  // Takes what the device wrote and the tty echoed so far into the emulator.
+  // Takes what the device wrote so far into the emulator.
   void catchUp() {
-    const std::uint64_t owed = bytesSent() + echoOwed_ - taken_;
+    const std::uint64_t owed = bytesSent() - taken_;
     const std::string bytes = pty_.take(owed);
     const auto lineFeeds = static_cast<std::uint64_t>(std::count(bytes.begin(), bytes.end(), '\n'));
     taken_ += bytes.size() - lineFeeds;
@@ -223,7 +216,6 @@ class CheckedDevice : public TerminalDevice {
   std::size_t next_ = 0;
   std::size_t linesPerFlush_ = 1;
   std::map<int, Coord> resizes_;
-  std::uint64_t echoOwed_ = 0;
   std::uint64_t taken_ = 0;
   std::string shown_;
   std::string firstDifference_;
@@ -236,16 +228,19 @@ class CheckedDevice : public TerminalDevice {
 class TerminalGame {
  public:
   TerminalGame(Coord size, std::vector<std::string> script)
-      : pty_(size), keyboard_(pty_.terminal()), savedKeyboard_(std::cin.rdbuf()) {
+      : pty_(size), savedKeyboard_(std::cin.rdbuf()) {
     auto device = std::make_unique<CheckedDevice>(pty_, size, std::move(script));
     device_ = device.get();
+    console_ = std::make_unique<TerminalDeviceConsole>(*device_);
+    keyboard_ = std::make_unique<TerminalKeyboard>(pty_.terminal(), *console_, true);
     installConsoleDevice(std::move(device));
-    std::cin.rdbuf(&keyboard_);
+    std::cin.rdbuf(keyboard_.get());
     std::cin.clear();
   }
   ~TerminalGame() {
     std::cin.rdbuf(savedKeyboard_);
     std::cin.clear();
+    keyboard_->release();
     installConsoleDevice(nullptr);
   }
   TerminalGame(const TerminalGame&) = delete;
@@ -261,8 +256,9 @@ class TerminalGame {
  private:
   ScopedLocale locale_{kUtf8Locale};
   Pty pty_;
-  KeyboardInput keyboard_;
   std::streambuf* savedKeyboard_;
+  std::unique_ptr<TerminalDeviceConsole> console_;
+  std::unique_ptr<TerminalKeyboard> keyboard_;
   CheckedDevice* device_ = nullptr;
 };
 
@@ -319,21 +315,27 @@ TEST(TerminalDevice, TerminalsOfOtherSizesShowTheConsoleClampedToThemAtTheirTopL
 }
 
 TEST(TerminalDevice, HostileAndUtf8NamesShowSafelyAndLeaveTheTitleAlone) {
-  // Each typed through the kernel's line discipline; no line-editing or signal keys.
+  // Escape sequences typed are keys of no meaning: neither shown nor taken.
   const std::vector<std::string> names = {
-      "\x1b]2;PWN\x07",
-      "\x1b]52;c;aGk=\x07",
-      "\x1b[41m\x1b[2J",
+      "Ann\x1b]2;PWN\x07",
+      "B\x1b]52;c;aGk=\x07ob",
+      "\x1b[41m\x1b[2JCyd",
       "\x9b"
       "31m\x9bH",
       "Jos\xc3\xa9",
       "\xe7\x94\xb0\xe4\xb8\xad\xe5\xa4\xaa\xe9\x83\x8e",
   };
   TerminalGame game(kTerminal, gameScript(6, 3, names));
-  game.play();
+  Application application;
+  application.initialize();
+  application.run();
   EXPECT_EQ(game.device().firstDifference(), "");
   EXPECT_TRUE(game.device().scriptUsedUp());
   EXPECT_EQ(game.device().emulator().title(), "Tenvale Bowling!");
+  const std::vector<std::string> taken = {"Ann", "Bob", "Cyd", names[3], names[4], names[5]};
+  for (std::size_t i = 0; i < taken.size(); ++i) {
+    EXPECT_EQ(application.game().players[i].name, taken[i]);
+  }
 }
 
 TEST(TerminalDevice, LinesTypedAheadAreRepaintedWhereTheConsoleEchoesThem) {
@@ -359,76 +361,6 @@ TEST(TerminalDevice, AResizeWhileAQuestionWaitsRepaintsAtOnce) {
   EXPECT_EQ(game.device().firstDifference(), "");
   EXPECT_TRUE(game.device().scriptUsedUp());
   EXPECT_EQ(game.device().model().largestWindow(), (Coord{84, 30}));
-}
-
-// Reads the next line the user typed, as the keyboard does, and hands it to
-// the device as echo.
-void readLineInto(CheckedDevice& device, int terminal) {
-  char line[256];
-  const ssize_t got = ::read(terminal, line, sizeof line);
-  ASSERT_GT(got, 0);
-  device.echoInput(std::string_view(line, static_cast<std::size_t>(got)));
-}
-
-TEST(TerminalDevice, TheEchoOfALineTypedAheadIsNotTakenAsShownAtTheCursor) {
-  ScopedLocale locale(kUtf8Locale);
-  Pty pty(kTerminal);
-  // Both lines typed at the first question, before the first is read.
-  CheckedDevice device(pty, kTerminal, {"ab", "cd"});
-  device.setLinesPerFlush(2);
-  device.setCursorPosition({0, 2});
-  device.writeText(" First question? ");
-  device.flush();
-  readLineInto(device, pty.terminal());
-  device.writeText(" Second question? ");
-  device.flush();
-  readLineInto(device, pty.terminal());
-  device.flush();
-  EXPECT_EQ(device.firstDifference(), "");
-  EXPECT_EQ(device.emulator().rowText(2).substr(0, 19), " First question? ab");
-  EXPECT_EQ(device.emulator().rowText(3).substr(0, 21), " Second question? cd ");
-}
-
-struct EchoCase {
-  const char* name;
-  tcflag_t on;
-  tcflag_t off;
-  bool otherInput;
-  bool echoed;
-};
-
-TEST(TerminalDevice, TypedLinesReachTheModelOnlyWhenTheTerminalItselfEchoesThem) {
-  const std::vector<EchoCase> cases = {
-      {"canonical with echo", ICANON | ECHO, 0, false, true},
-      {"echo off", ICANON, ECHO, false, false},
-      {"not canonical", ECHO, ICANON, false, false},
-      {"input from another terminal", ICANON | ECHO, 0, true, false},
-  };
-  for (const EchoCase& test : cases) {
-    SCOPED_TRACE(test.name);
-    Pty pty(kTerminal);
-    Pty other(kTerminal);
-    pty.setLocalModes(test.on, test.off);
-    TerminalDevice device(pty.terminal(), test.otherInput ? other.terminal() : pty.terminal());
-    device.setCursorPosition({5, 2});
-    device.echoInput("abc\n");
-    EXPECT_EQ(device.model().rowText(2).substr(5, 3), test.echoed ? "abc" : "   ");
-    EXPECT_EQ(device.model().cursor(), test.echoed ? (Coord{0, 3}) : (Coord{5, 2}));
-  }
-}
-
-TEST(TerminalDevice, InputFromAPipeIsNeverEchoedIntoTheModel) {
-  Pty pty(kTerminal);
-  int pipeFds[2];
-  ASSERT_EQ(::pipe(pipeFds), 0);
-  {
-    TerminalDevice device(pty.terminal(), pipeFds[0]);
-    device.echoInput("abc\n");
-    EXPECT_EQ(device.model().cursor(), (Coord{0, 0}));
-    EXPECT_EQ(device.model().trimmedRowText(0), "");
-  }
-  ::close(pipeFds[0]);
-  ::close(pipeFds[1]);
 }
 
 struct SizeCase {
