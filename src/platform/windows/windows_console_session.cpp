@@ -1,0 +1,54 @@
+#include <windows.h>
+
+#include <iostream>
+#include <memory>
+
+#include "console/console_session.h"
+#include "console/console_state.h"
+#include "platform/no_console_device.h"
+#include "platform/windows/console_interrupts.h"
+#include "platform/windows/windows_console_device.h"
+#include "platform/windows/windows_keyboard.h"
+
+namespace {
+
+constexpr int kStandardOutput = 1;
+
+// Never destroyed before the process ends: std::cin points at it.
+WindowsKeyboard& keyboard() {
+  static auto* input = new WindowsKeyboard(GetStdHandle(STD_INPUT_HANDLE));
+  return *input;
+}
+
+bool isConsole(HANDLE handle) {
+  DWORD mode = 0;
+  return GetConsoleMode(handle, &mode) != 0;
+}
+
+std::unique_ptr<ConsoleDevice> deviceForStandardOutput() {
+  const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+  if (!isConsole(output)) return std::make_unique<NoConsoleDevice>(kStandardOutput);
+  auto device = std::make_unique<WindowsConsoleDevice>(output);
+  const WindowsKeyboard& input = keyboard();
+  // Before anything is drawn, so that no interrupt can leave the colours set.
+  installConsoleInterrupts(
+      output, device->initialAttributes(),
+      input.fromConsole() ? GetStdHandle(STD_INPUT_HANDLE) : INVALID_HANDLE_VALUE,
+      input.originalMode());
+  return device;
+}
+
+}  // namespace
+
+void startConsoleSession() {
+  installConsoleDevice(deviceForStandardOutput());
+  std::cin.rdbuf(&keyboard());
+}
+
+void endConsoleSession() {
+  std::cout.flush();
+  consoleDevice().flush();
+  installConsoleDevice(nullptr);
+  removeConsoleInterrupts();
+  keyboard().restoreConsoleMode();
+}
