@@ -48,7 +48,7 @@ foreach(folder game scoring console screens platform)
     target_compile_definitions(${folder}_tests PRIVATE
       TENVALE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
     add_test(NAME wine.${folder}_tests COMMAND ${folder}_tests)
-    set_tests_properties(wine.${folder}_tests PROPERTIES FIXTURES_REQUIRED wine)
+    set_tests_properties(wine.${folder}_tests PROPERTIES FIXTURES_REQUIRED wine LABELS "windows;${folder}")
   endif()
 endforeach()
 
@@ -62,7 +62,8 @@ target_compile_definitions(windows_tests PRIVATE TENVALE_TEST_DATA="${CMAKE_CURR
 add_test(NAME wine.windows_tests
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/on_console.sh $<TARGET_FILE:windows_tests>)
 set_tests_properties(wine.windows_tests PROPERTIES FIXTURES_REQUIRED wine
-  ENVIRONMENT "${TENVALE_WINE_ENV};TENVALE_WINE=${TENVALE_WINE}")
+  ENVIRONMENT "${TENVALE_WINE_ENV};TENVALE_WINE=${TENVALE_WINE}" SKIP_RETURN_CODE 77
+  LABELS "windows;platform")
 
 # The program under Wine, started as the end-to-end scripts start a program.
 set(TENVALE_WINE_PROGRAM ${CMAKE_BINARY_DIR}/tenvale-wine)
@@ -83,19 +84,21 @@ foreach(script ${scripts})
     continue()
   endif()
   add_test(NAME wine.e2e.${name} COMMAND bash ${script} ${TENVALE_WINE_PROGRAM})
-  set_tests_properties(wine.e2e.${name} PROPERTIES FIXTURES_REQUIRED wine)
+  set_tests_properties(wine.e2e.${name} PROPERTIES FIXTURES_REQUIRED wine SKIP_RETURN_CODE 77
+    LABELS "windows;e2e;pipes")
 endforeach()
 file(GLOB scripts CONFIGURE_DEPENDS windows/wine_*.sh)
 foreach(script ${scripts})
   get_filename_component(name ${script} NAME_WE)
   add_test(NAME wine.${name} COMMAND bash ${script} ${TENVALE_WINE_PROGRAM} ${TENVALE_NATIVE_PROGRAM})
-  set_tests_properties(wine.${name} PROPERTIES FIXTURES_REQUIRED wine)
+  set_tests_properties(wine.${name} PROPERTIES FIXTURES_REQUIRED wine SKIP_RETURN_CODE 77
+    LABELS "windows;e2e;tmux")
 endforeach()
 
 # The prefix is made before the first test and its wineserver stopped after
 # the last, whatever failed.
 add_test(NAME wine.prefix COMMAND env ${TENVALE_WINE_ENV} ${TENVALE_WINE} wineboot --init)
-set_tests_properties(wine.prefix PROPERTIES FIXTURES_SETUP wine)
+set_tests_properties(wine.prefix PROPERTIES FIXTURES_SETUP wine LABELS windows)
 add_test(NAME wine.stop COMMAND env ${TENVALE_WINE_ENV} sh -c "\"$0\" --kill; exit 0"
   ${TENVALE_WINESERVER})
-set_tests_properties(wine.stop PROPERTIES FIXTURES_CLEANUP wine)
+set_tests_properties(wine.stop PROPERTIES FIXTURES_CLEANUP wine LABELS windows)

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "console/console_screen.h"
-#include "scoring/player.h"
+#include "scoring/ball_question.h"
 #include "support/console_fixture.h"
 
 namespace {
@@ -12,9 +12,7 @@ TEST(BallQuestion, SeveralAnswersOnOneLineAreTakenOneByOneOnTheQuestionRow) {
   ConsoleFixture console;
   console.type({"12 13 5"});
   moveCursor(0, kQuestionRow);
-  Player player;
-  EXPECT_FALSE(player.bowl(1));
-  EXPECT_EQ(player.current.ball1, 5);
+  EXPECT_EQ(askForBall(Player{}, 1, false).pins, 5);
   // The 12 moved the cursor below; the 13 came without typing, so the third
   // question followed the second on the same row.
   EXPECT_EQ(console.screen().trimmedRowText(kQuestionRow),
@@ -34,9 +32,7 @@ TEST(BallQuestion, ARefusedAnswerIsBlankedAndTheSameQuestionStandsOnItsRow) {
   std::cout << "stale";
   moveCursor(0, kQuestionRow);
   console.type({"11", "abc", "4"});
-  Player player;
-  EXPECT_FALSE(player.bowl(1));
-  EXPECT_EQ(player.current.ball1, 4);
+  EXPECT_EQ(askForBall(Player{}, 1, false).pins, 4);
 
   const std::string question = " How many pins were hit on this bowl?";
   ASSERT_EQ(console.shots().size(), 3u);

@@ -5,7 +5,7 @@
 # the program fails. TENVALE_WINE and the Wine environment come from ctest.
 set -u
 program=${1:?usage: on_console.sh program.exe}
-command -v script >/dev/null || { echo "SKIP: script is missing (bsdutils)"; exit 0; }
+command -v script >/dev/null || { echo "SKIP: script is missing (bsdutils)"; exit 77; }
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 script -q -e -c "stty cols 100 rows 50 && exec '$TENVALE_WINE' '$program'" "$log" </dev/null >/dev/null

@@ -10,7 +10,7 @@ source "$(dirname "$0")/../e2e/support/tmux_session.bash"
 source "$(dirname "$0")/support/side_by_side.bash"
 WINE_PROGRAM=${1:?usage: wine_tmux_games.sh tenvale-wine linux-tenvale}
 LINUX_PROGRAM=${2:?usage: wine_tmux_games.sh tenvale-wine linux-tenvale}
-[[ -x $LINUX_PROGRAM ]] || { echo "SKIP: no Linux build to compare with"; exit 0; }
+[[ -x $LINUX_PROGRAM ]] || { echo "SKIP: no Linux build to compare with"; exit 77; }
 tmux_setup "$LINUX_PROGRAM"
 
 # Each game: its name, the players' names, then each player's ten frames as

@@ -1,5 +1,8 @@
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
+#include <cstdio>
 #include <iostream>
 #include <memory>
 
@@ -13,6 +16,15 @@
 namespace {
 
 constexpr int kStandardOutput = 1;
+
+// The C runtime's text mode would write each "\n" of the help, the version and
+// the messages as "\r\n"; they are the same bytes as on any other system. Set
+// before main, which may print them before any session starts.
+const bool kStandardStreamsBinary = [] {
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
+  return true;
+}();
 
 // Never destroyed before the process ends: std::cin points at it.
 WindowsKeyboard& keyboard() {
