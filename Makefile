@@ -7,7 +7,7 @@
 BUILD_PACKAGES := cmake g++ ninja-build
 TEST_PACKAGES := $(BUILD_PACKAGES) pkg-config libgtest-dev libvterm-dev tmux valgrind time mandoc
 FUZZ_PACKAGES := cmake ninja-build clang libclang-rt-14-dev pkg-config libvterm-dev
-DEB_PACKAGES := $(BUILD_PACKAGES) dpkg-dev file lintian
+DEB_PACKAGES := $(BUILD_PACKAGES) dpkg-dev file lintian mandoc
 PICTURE_PACKAGES := $(BUILD_PACKAGES) xvfb xterm imagemagick fonts-dejavu-core
 WINDOWS_PACKAGES := cmake ninja-build g++-mingw-w64-x86-64-posix
 WINDOWS_TEST_PACKAGES := $(TEST_PACKAGES) $(WINDOWS_PACKAGES) googletest wine64 bsdutils
