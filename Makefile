@@ -9,10 +9,12 @@ TEST_PACKAGES := $(BUILD_PACKAGES) pkg-config libgtest-dev libvterm-dev tmux val
 FUZZ_PACKAGES := cmake ninja-build clang libclang-rt-14-dev pkg-config libvterm-dev
 DEB_PACKAGES := $(BUILD_PACKAGES) dpkg-dev file lintian mandoc
 PICTURE_PACKAGES := $(BUILD_PACKAGES) xvfb xterm imagemagick fonts-dejavu-core
+WINDOWS_PACKAGES := cmake ninja-build g++-mingw-w64-x86-64-posix
+WINDOWS_TEST_PACKAGES := $(TEST_PACKAGES) $(WINDOWS_PACKAGES) googletest wine64 bsdutils
 
 JOBS ?= 2
 
-.PHONY: play test test-sanitizers fuzz fuzz-ci bench deb check-deb pictures clean
+.PHONY: play test test-sanitizers fuzz fuzz-ci bench deb check-deb pictures windows test-windows clean
 
 play:
 	@scripts/install-packages.sh $(BUILD_PACKAGES)
@@ -66,6 +68,24 @@ pictures:
 	cmake --preset play >/dev/null
 	cmake --build --preset play -j $(JOBS)
 	doc/make-pictures.sh build/play/tenvale
+
+# build/windows/tenvale.exe, for 64-bit Windows, cross-built with mingw-w64.
+windows:
+	@scripts/install-packages.sh $(WINDOWS_PACKAGES)
+	cmake --preset windows
+	cmake --build --preset windows -j $(JOBS)
+
+# The Windows build's tests under Wine, in a prefix of the build's own, and its
+# screens compared with the Linux build's; the wineserver is stopped after.
+WINDOWS_WINEPREFIX := $(CURDIR)/build/windows-test/wineprefix
+test-windows:
+	@scripts/install-packages.sh $(WINDOWS_TEST_PACKAGES)
+	cmake --preset test
+	cmake --build --preset test -j $(JOBS) --target tenvale
+	cmake --preset windows-test
+	cmake --build --preset windows-test -j $(JOBS)
+	ctest --preset windows-test -j $(JOBS); status=$$?; \
+	  WINEPREFIX=$(WINDOWS_WINEPREFIX) /usr/lib/wine/wineserver --kill 2>/dev/null; exit $$status
 
 clean:
 	rm -rf build
