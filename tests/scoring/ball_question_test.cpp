@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "console/console_screen.h"
 #include "scoring/ball_question.h"
 #include "support/console_fixture.h"
@@ -48,6 +51,42 @@ TEST(BallQuestion, ARefusedAnswerIsBlankedAndTheSameQuestionStandsOnItsRow) {
       EXPECT_EQ(shot.trimmedRowText(row), "") << "row " << row;
     }
     EXPECT_EQ(shot.cursor(), (Coord{static_cast<std::int16_t>(question.size() + 1), kQuestionRow}));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BallQuestion, UndoIsAnAnswerOnlyWhenThereIsABallToTakeBack) {
+  struct UndoCase {
+    const char* name;
+    std::vector<std::string> lines;
+    bool mayTakeBack;
+    BallAnswer expected;
+    int linesRead;
+  };
+  const std::vector<UndoCase> cases = {
+      {"taken at once", {"undo"}, true, {.takeBack = true}, 1},
+      {"in any letter case", {"UnDo"}, true, {.takeBack = true}, 1},
+      {"before a count on its line", {"undo 7"}, true, {.takeBack = true}, 1},
+      {"after a refused answer", {"11", "Undo"}, true, {.takeBack = true}, 2},
+      {"refused with nothing to take back", {"undo", "UNDO", "6"}, false, {.pins = 6}, 3},
+      {"a count first is a count", {"4 undo"}, true, {.pins = 4}, 1},
+      {"no word like it", {"undo!", "undoo", "un", "2"}, true, {.pins = 2}, 4},
+  };
+  for (const UndoCase& test : cases) {
+    SCOPED_TRACE(test.name);
+    ConsoleFixture console;
+    console.type(test.lines);
+    moveCursor(0, kQuestionRow);
+    const BallAnswer answer = askForBall(Player{}, 1, test.mayTakeBack);
+    EXPECT_EQ(answer.takeBack, test.expected.takeBack);
+    EXPECT_EQ(answer.pins, test.expected.pins);
+    EXPECT_EQ(console.keyboard().linesRead(), test.linesRead);
+    // A refused undo leaves no trace: the question alone stands on its row.
+    EXPECT_EQ(console.shots().back().trimmedRowText(kQuestionRow),
+              " How many pins were hit on this bowl?");
   }
 }
 
