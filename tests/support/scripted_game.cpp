@@ -46,6 +46,8 @@ ScriptedGame playScriptedGame(const std::vector<std::string>& lines, Coord size,
     application.initialize();
     application.run();
     game.screens = console.shots();
+    game.finalScreen = console.screen();
+    game.game = application.game();
   }
   for (std::string line : lines) {
     if (line.empty() || line.back() != '\n') line += '\n';

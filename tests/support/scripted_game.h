@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/game.h"
 #include "platform/console_types.h"
 #include "platform/screen_buffer.h"
 
@@ -12,6 +13,8 @@
 struct ScriptedGame {
   std::vector<std::string> lines;  // each ends in '\n'
   std::vector<ScreenBuffer> screens;
+  ScreenBuffer finalScreen;  // as the run left it
+  Game game;                 // as the run left it
 };
 
 // Plays `lines` on a console of `size` whose display can show `largestWindow`.
