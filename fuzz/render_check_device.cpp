@@ -34,22 +34,6 @@ RenderCheckDevice::RenderCheckDevice(Coord terminal, bool utf8)
   renderer_.setTerminalSize(terminal);
 }
 
-void RenderCheckDevice::echoInput(std::string_view typed) {
-  ScreenBufferDevice::echoInput(typed);
-  // A terminal reads the echo in pieces, cut anywhere; the cuts here follow
-  // from the bytes, so that an input always gives the same ones.
-  const std::string echo = terminalEcho(typed);
-  std::size_t start = 0;
-  for (std::size_t at = 0; at < echo.size(); ++at) {
-    const auto byte = static_cast<unsigned char>(echo[at]);
-    if (at + 1 == echo.size() || (byte + at) % 3 == 0) {
-      emulator_.feed(std::string_view(echo).substr(start, at + 1 - start));
-      start = at + 1;
-    }
-  }
-  renderer_.applyEcho(typed);
-}
-
 void RenderCheckDevice::flush() {
   if (inputOver_) return;
   std::streambuf* keyboard = std::cin.rdbuf();

@@ -7,16 +7,15 @@
 #include "support/vterm_screen.h"
 
 // A screen buffer device wired as the terminal device wires its model: before
-// each wait for the keyboard the model is rendered into a real terminal
-// emulator, and each typed line goes into the model as the console echoes it
-// and into the emulator as a terminal echoes it, in pieces. After every render the
-// emulator must show the model: cells, colours, cursor, title; on a difference
-// it says what differs and aborts, which the fuzzer reports as a finding.
+// each wait for the keyboard the model, with the answer the line editor drew
+// into it so far, is rendered into a real terminal emulator. After every
+// render the emulator must show the model: cells, colours, cursor, title; on a
+// difference it says what differs and aborts, which the fuzzer reports as a
+// finding.
 class RenderCheckDevice : public ScreenBufferDevice {
  public:
   RenderCheckDevice(Coord terminal, bool utf8);
 
-  void echoInput(std::string_view typed) override;
   // Renders while the keyboard still has bytes, and once more at its end;
   // what the program draws after that, nobody waits at.
   void flush() override;
