@@ -25,8 +25,6 @@ KeyboardInput& keyboard() {
 
 std::unique_ptr<ConsoleDevice> deviceForStandardOutput() {
   if (::isatty(kStandardOutput) == 0) return std::make_unique<NoConsoleDevice>(kStandardOutput);
-  // Names typed in the user's encoding are shown in it.
-  std::setlocale(LC_CTYPE, "");
   auto device = std::make_unique<TerminalDevice>(kStandardOutput, kStandardInput);
   // Before anything is drawn, so that no signal can leave the terminal half set.
   installTerminalSignals(kStandardOutput);
@@ -36,6 +34,9 @@ std::unique_ptr<ConsoleDevice> deviceForStandardOutput() {
 }  // namespace
 
 void startConsoleSession() {
+  // Text is read in the user's encoding, through pipes too: names are measured
+  // in it, and shown in it.
+  std::setlocale(LC_CTYPE, "");
   // A closed reader must not kill the game; writes then just fail.
   std::signal(SIGPIPE, SIG_IGN);
   installConsoleDevice(deviceForStandardOutput());

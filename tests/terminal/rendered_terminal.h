@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/cell_glyph.h"
 #include "platform/posix/terminal_renderer.h"
+#include "platform/posix/terminal_view.h"
 #include "support/vterm_screen.h"
 
 // A model, the renderer and an emulator wired together as the terminal device
@@ -12,7 +12,9 @@
 // model as the console echoes them and into the emulator as a terminal does.
 class RenderedTerminal {
  public:
-  RenderedTerminal(Coord terminal, Coord model) : model_(model, terminal), emulator_(terminal) {
+  // The model's display allows it any size, as on the terminal device.
+  RenderedTerminal(Coord terminal, Coord model)
+      : model_(model, kAnyWindow), emulator_(terminal) {
     renderer_.setTerminalSize(terminal);
   }
 
@@ -30,27 +32,31 @@ class RenderedTerminal {
     modelScrolled_ = model_.scrollCount() != scrollCountAtShow_;
     scrollCountAtShow_ = model_.scrollCount();
     bytes_.clear();
-    renderer_.render(model_, bytes_);
+    view_.follow(model_, emulator_.size().row);
+    renderer_.render(model_, bytes_, view_.top());
     emulator_.feed(bytes_);
-    return emulator_.differenceFrom(model_, localeIsUtf8());
+    return emulator_.differenceFrom(model_, view_.top());
   }
 
   // Echoes a typed line; returns how the emulator then differs from the model.
   std::string type(std::string_view line) {
     model_.write(line);
+    view_.follow(model_, emulator_.size().row);
     emulator_.feed(terminalEcho(line));
     renderer_.applyEcho(line);
-    return emulator_.differenceFrom(model_, localeIsUtf8());
+    return emulator_.differenceFrom(model_, view_.top());
   }
 
   void resizeTerminal(Coord size) {
     emulator_.resize(size);
     renderer_.setTerminalSize(size);
-    model_.setLargestWindow(size);
   }
+  int viewTop() const { return view_.top(); }
 
  private:
+  static constexpr Coord kAnyWindow{32767, 32767};
   ScreenBuffer model_;
+  TerminalView view_;
   TerminalRenderer renderer_;
   VtermScreen emulator_;
   std::string bytes_;

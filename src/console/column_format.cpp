@@ -1,0 +1,196 @@
+#include "console/column_format.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "platform/text_characters.h"
+
+namespace {
+
+constexpr std::string_view kFlags = "-+ #0";
+constexpr std::size_t kLongestPiece = 512;
+
+// One conversion of the format, its '*' taken from the values.
+struct Conversion {
+  std::string spec;  // "%" up to and including the conversion letter
+  std::string length;
+  bool leftAligned = false;
+  int width = -1;
+  int precision = -1;
+  char letter = 0;
+};
+
+int readNumber(const char*& at) {
+  int number = 0;
+  while (*at >= '0' && *at <= '9') {
+    number = number * 10 + (*at - '0');
+    if (number > 1 << 20) return -1;
+    ++at;
+  }
+  return number;
+}
+
+// Reads the conversion after a '%'; false for one that is not.
+bool readConversion(const char*& at, std::va_list& values, Conversion& conversion) {
+  std::string& spec = conversion.spec = "%";
+  while (*at != '\0' && kFlags.find(*at) != std::string_view::npos) {
+    conversion.leftAligned = conversion.leftAligned || *at == '-';
+    spec += *at++;
+  }
+  if (*at == '*') {
+    ++at;
+    conversion.width = va_arg(values, int);
+    if (conversion.width < 0) {
+      conversion.leftAligned = true;
+      spec += '-';
+      conversion.width = -conversion.width;
+    }
+  } else if (*at >= '0' && *at <= '9') {
+    conversion.width = readNumber(at);
+    if (conversion.width < 0) return false;
+  }
+  if (conversion.width >= 0) spec += std::to_string(conversion.width);
+  if (*at == '.') {
+    ++at;
+    if (*at == '*') {
+      ++at;
+      conversion.precision = va_arg(values, int);
+    } else {
+      conversion.precision = readNumber(at);
+      if (conversion.precision < 0) return false;
+    }
+    if (conversion.precision >= 0) spec += '.' + std::to_string(conversion.precision);
+  }
+  while (*at != '\0' && std::strchr("hljztL", *at) != nullptr) conversion.length += *at++;
+  spec += conversion.length;
+  if (*at == '\0') return false;
+  conversion.letter = *at++;
+  spec += conversion.letter;
+  return true;
+}
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+template <typename Value>
+bool appendFormatted(std::string& out, const std::string& spec, Value value) {
+  char piece[kLongestPiece];
+  const int length = std::snprintf(piece, sizeof piece, spec.c_str(), value);
+  if (length < 0) return false;
+  if (static_cast<std::size_t>(length) < sizeof piece) {
+    out.append(piece, static_cast<std::size_t>(length));
+    return true;
+  }
+  std::string whole(static_cast<std::size_t>(length) + 1, '\0');
+  std::snprintf(whole.data(), whole.size(), spec.c_str(), value);
+  out.append(whole.data(), static_cast<std::size_t>(length));
+  return true;
+}
+#pragma GCC diagnostic pop
+
+void appendText(std::string& out, const Conversion& conversion, const char* value) {
+  std::string_view text = value != nullptr ? value : "(null)";
+  if (conversion.precision >= 0) {
+    text = text.substr(0, static_cast<std::size_t>(conversion.precision));
+  }
+  const int padding = conversion.width - textWidth(text);
+  if (padding > 0 && !conversion.leftAligned) out.append(static_cast<std::size_t>(padding), ' ');
+  out += text;
+  if (padding > 0 && conversion.leftAligned) out.append(static_cast<std::size_t>(padding), ' ');
+}
+
+bool appendSigned(std::string& out, const Conversion& c, std::va_list& values) {
+  if (c.length == "l") return appendFormatted(out, c.spec, va_arg(values, long));
+  if (c.length == "ll") return appendFormatted(out, c.spec, va_arg(values, long long));
+  if (c.length == "j") return appendFormatted(out, c.spec, va_arg(values, std::intmax_t));
+  if (c.length == "z" || c.length == "t") {
+    return appendFormatted(out, c.spec, va_arg(values, std::ptrdiff_t));
+  }
+  return appendFormatted(out, c.spec, va_arg(values, int));
+}
+
+bool appendUnsigned(std::string& out, const Conversion& c, std::va_list& values) {
+  if (c.length == "l") return appendFormatted(out, c.spec, va_arg(values, unsigned long));
+  if (c.length == "ll") return appendFormatted(out, c.spec, va_arg(values, unsigned long long));
+  if (c.length == "j") return appendFormatted(out, c.spec, va_arg(values, std::uintmax_t));
+  if (c.length == "z" || c.length == "t") {
+    return appendFormatted(out, c.spec, va_arg(values, std::size_t));
+  }
+  return appendFormatted(out, c.spec, va_arg(values, unsigned));
+}
+
+bool appendConversion(std::string& out, const Conversion& c, std::va_list& values) {
+  switch (c.letter) {
+    case '%':
+      out += '%';
+      return true;
+    case 's':
+      if (!c.length.empty()) return false;
+      appendText(out, c, va_arg(values, const char*));
+      return true;
+    case 'd':
+    case 'i':
+      return appendSigned(out, c, values);
+    case 'u':
+    case 'o':
+    case 'x':
+    case 'X':
+      return appendUnsigned(out, c, values);
+    case 'c':
+      return c.length.empty() && appendFormatted(out, c.spec, va_arg(values, int));
+    case 'f':
+    case 'F':
+    case 'e':
+    case 'E':
+    case 'g':
+    case 'G':
+    case 'a':
+    case 'A':
+      if (c.length == "L") return appendFormatted(out, c.spec, va_arg(values, long double));
+      return appendFormatted(out, c.spec, va_arg(values, double));
+    case 'p':
+      return appendFormatted(out, c.spec, va_arg(values, void*));
+    case 'n':
+      // Writing through a pointer is no part of formatting text.
+      va_arg(values, void*);
+      return true;
+    default:
+      return false;
+  }
+}
+
+int formatAll(char* buffer, std::size_t size, const char* format, std::va_list& values) {
+  std::string out;
+  for (const char* at = format; *at != '\0';) {
+    if (*at != '%') {
+      out += *at++;
+      continue;
+    }
+    ++at;
+    Conversion conversion;
+    if (!readConversion(at, values, conversion) || !appendConversion(out, conversion, values)) {
+      if (size > 0) buffer[0] = '\0';
+      return -1;
+    }
+  }
+  if (size > 0) {
+    const std::size_t kept = std::min(out.size(), size - 1);
+    std::memcpy(buffer, out.data(), kept);
+    buffer[kept] = '\0';
+  }
+  return static_cast<int>(out.size());
+}
+
+}  // namespace
+
+int formatInColumns(char* buffer, std::size_t size, const char* format, std::va_list values) {
+  // A copy of our own, which the readers below can take by reference.
+  std::va_list pending;
+  va_copy(pending, values);
+  const int length = formatAll(buffer, size, format, pending);
+  va_end(pending);
+  return length;
+}
