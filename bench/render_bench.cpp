@@ -12,6 +12,7 @@
 
 #include "least_cell_diff.h"
 #include "platform/posix/terminal_renderer.h"
+#include "platform/posix/terminal_view.h"
 #include "support/scripted_game.h"
 
 namespace {
@@ -35,11 +36,9 @@ struct Totals {
 
 void playCount(int players, Coord terminal, bool perBall, Totals& totals) {
   for (int game = 0; game < kGamesPerCount; ++game) {
-    // The console starts no larger than the terminal, as the device's model does.
-    const Coord start{std::min<std::int16_t>(84, terminal.column),
-                      std::min<std::int16_t>(30, terminal.row)};
-    const ScriptedGame played =
-        playScriptedGame(gameScript(players, 100u * players + game), start, terminal);
+    // The console keeps its size on any terminal, as on the terminal device.
+    const ScriptedGame played = playScriptedGame(gameScript(players, 100u * players + game),
+                                                 {84, 30}, kTerminalLargestWindow, terminal.row);
     TerminalRenderer renderer;
     renderer.setTerminalSize(terminal);
     // The reads after the names and before the question of another game ask for balls.
@@ -47,17 +46,22 @@ void playCount(int players, Coord terminal, bool perBall, Totals& totals) {
     const std::size_t lastBall = played.lines.size() - 2;
     for (std::size_t i = 0; i < played.screens.size(); ++i) {
       const ScreenBuffer& screen = played.screens[i];
+      const int top = played.viewTops[i];
       std::string sent;
-      renderer.render(screen, sent);
+      renderer.render(screen, sent, top);
       if (i >= firstBall && i <= lastBall) {
         TerminalRenderer fresh;
         fresh.setTerminalSize(terminal);
         std::string full;
-        fresh.render(screen, full);
-        // What the terminal showed: the screen before, with the answer echoed.
+        fresh.render(screen, full, top);
+        // What the terminal showed: the screen before, with the answer echoed,
+        // and the view moved as far as the echo moved the cursor out of it.
         ScreenBuffer shown = played.screens[i - 1];
         shown.write(played.lines[i - 1]);
-        const auto least = static_cast<long>(leastCellDiffBytes(shown, screen, terminal, true));
+        TerminalView view(played.viewTops[i - 1]);
+        view.follow(shown, terminal.row);
+        const auto least =
+            static_cast<long>(leastCellDiffBytes(shown, view.top(), screen, top, terminal));
         const auto bytes = static_cast<long>(sent.size());
         const double excess = bytes - (kSlackFactor * least + kSlackBytes);
         ++totals.balls;

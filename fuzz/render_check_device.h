@@ -3,19 +3,25 @@
 #include <string_view>
 
 #include "platform/posix/terminal_renderer.h"
+#include "platform/posix/terminal_view.h"
 #include "platform/screen_buffer_device.h"
 #include "support/vterm_screen.h"
 
-// A screen buffer device wired as the terminal device wires its model: before
-// each wait for the keyboard the model is rendered into a real terminal
-// emulator, and each typed line goes into the model as the console echoes it
-// and into the emulator as a terminal echoes it, in pieces. After every render the
-// emulator must show the model: cells, colours, cursor, title; on a difference
-// it says what differs and aborts, which the fuzzer reports as a finding.
+// A screen buffer device wired as the terminal device wires its model: the
+// console keeps the size the program gives it, a terminal smaller than it
+// shows the view that follows the cursor, before each wait for the keyboard
+// the model is rendered into a real terminal emulator, and each typed line
+// goes into the model as the console echoes it and into the emulator as a
+// terminal echoes it, in pieces. After every render the emulator must show
+// the model's view: cells, colours, cursor, title; on a difference it says
+// what differs and aborts, which the fuzzer reports as a finding.
 class RenderCheckDevice : public ScreenBufferDevice {
  public:
-  RenderCheckDevice(Coord terminal, bool utf8);
+  explicit RenderCheckDevice(Coord terminal);
 
+  bool setScreenBufferSize(Coord size) override;
+  bool setCursorPosition(Coord position) override;
+  void writeText(std::string_view text) override;
   void echoInput(std::string_view typed) override;
   // Renders while the keyboard still has bytes, and once more at its end;
   // what the program draws after that, nobody waits at.
@@ -26,8 +32,10 @@ class RenderCheckDevice : public ScreenBufferDevice {
   void checkRestore();
 
  private:
+  void followCursor();
+
+  TerminalView view_;
   TerminalRenderer renderer_;
   VtermScreen emulator_;
-  bool utf8_;
   bool inputOver_ = false;
 };

@@ -36,7 +36,7 @@ int readNumber(const char*& at) {
 
 // Reads the conversion after a '%'; false for one that is not.
 bool readConversion(const char*& at, std::va_list& values, Conversion& conversion) {
-  std::string& spec = conversion.spec = "%";
+  std::string spec(1, '%');
   while (*at != '\0' && kFlags.find(*at) != std::string_view::npos) {
     conversion.leftAligned = conversion.leftAligned || *at == '-';
     spec += *at++;
@@ -70,6 +70,7 @@ bool readConversion(const char*& at, std::va_list& values, Conversion& conversio
   if (*at == '\0') return false;
   conversion.letter = *at++;
   spec += conversion.letter;
+  conversion.spec = std::move(spec);
   return true;
 }
 

@@ -64,7 +64,8 @@ TextCharacter readCharacter(std::string_view text, bool utf8) {
   const char32_t character = decodeUtf8(text, length);
   if (length == 0) return replacement;
   const CharacterWidth width = characterWidth(character);
-  if (width == CharacterWidth::Unshowable) return {replacement.character, replacement.width, length};
+  if (width == CharacterWidth::Unshowable)
+    return {replacement.character, replacement.width, length};
   return {character, width, length};
 }
 

@@ -35,7 +35,11 @@ const std::vector<WriteCase> kWriteCases = {
     {"scrolls up at the bottom", {"a\nb\nc\nd"}, {"b", "c", "d"}, {1, 2}, 1},
     {"scrolls when the last row wraps", {"a\nb\n0123456789z"}, {"b", "0123456789", "z"}, {1, 2}, 1},
     {"a newline on the last row scrolls", {"a\nb\nc\n"}, {"b", "c", ""}, {0, 2}, 1},
-    {"bytes above 0x7F are characters", {"\xE9\xFF"}, {"\xE9\xFF", "", ""}, {2, 0}, 0},
+    {"in the C locale each byte above 0x7F is a cell of its own, shown as '?'",
+     {"\xE9\xFF"},
+     {"??", "", ""},
+     {2, 0},
+     0},
 };
 
 TEST(ScreenBuffer, TextWrapsAtTheLastColumnAndScrollsAtTheBottom) {

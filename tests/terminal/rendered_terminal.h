@@ -13,8 +13,7 @@
 class RenderedTerminal {
  public:
   // The model's display allows it any size, as on the terminal device.
-  RenderedTerminal(Coord terminal, Coord model)
-      : model_(model, kAnyWindow), emulator_(terminal) {
+  RenderedTerminal(Coord terminal, Coord model) : model_(model, kAnyWindow), emulator_(terminal) {
     renderer_.setTerminalSize(terminal);
   }
 
@@ -23,16 +22,20 @@ class RenderedTerminal {
   VtermScreen& emulator() { return emulator_; }
   // The bytes of the last render.
   const std::string& bytes() const { return bytes_; }
-  // Whether the model had scrolled since the render before the last one: only
-  // then may the renderer scroll the terminal.
+  // Whether the model had scrolled, the view moved or an echo scrolled the
+  // terminal since the render before the last one: only then may the
+  // renderer scroll the terminal.
   bool modelScrolled() const { return modelScrolled_; }
 
   // Renders and returns how the emulator differs from the model ("" if not).
   std::string show() {
-    modelScrolled_ = model_.scrollCount() != scrollCountAtShow_;
-    scrollCountAtShow_ = model_.scrollCount();
-    bytes_.clear();
     view_.follow(model_, emulator_.size().row);
+    modelScrolled_ = model_.scrollCount() != scrollCountAtShow_ || view_.top() != viewTopAtShow_ ||
+                     echoScrolled_;
+    echoScrolled_ = false;
+    scrollCountAtShow_ = model_.scrollCount();
+    viewTopAtShow_ = view_.top();
+    bytes_.clear();
     renderer_.render(model_, bytes_, view_.top());
     emulator_.feed(bytes_);
     return emulator_.differenceFrom(model_, view_.top());
@@ -42,7 +45,9 @@ class RenderedTerminal {
   std::string type(std::string_view line) {
     model_.write(line);
     view_.follow(model_, emulator_.size().row);
+    const int scrolled = emulator_.scrolledOff();
     emulator_.feed(terminalEcho(line));
+    echoScrolled_ = echoScrolled_ || emulator_.scrolledOff() != scrolled;
     renderer_.applyEcho(line);
     return emulator_.differenceFrom(model_, view_.top());
   }
@@ -61,6 +66,8 @@ class RenderedTerminal {
   VtermScreen emulator_;
   std::string bytes_;
   std::uint64_t scrollCountAtShow_ = 0;
+  int viewTopAtShow_ = 0;
+  bool echoScrolled_ = false;
   bool modelScrolled_ = false;
 };
 

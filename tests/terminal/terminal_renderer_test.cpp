@@ -316,7 +316,8 @@ TEST(Render, NonUtf8LocaleShowsBytesAboveAsciiAsQuestionMarks) {
 }
 
 // No byte of a cell may reach the terminal as a control: whatever the cells
-// hold, the only controls in the output are the renderer's own.
+// hold, the only controls in the output are the renderer's own. (In UTF-8 a
+// byte 0x9B is a continuation byte, as of U+00DB.)
 TEST(Render, NoCellByteReachesTheTerminalAsAControl) {
   ScopedLocale locale(kUtf8Locale);
   RenderedTerminal terminal({64, 5}, {64, 5});
@@ -335,7 +336,7 @@ TEST(Render, NoCellByteReachesTheTerminalAsAControl) {
       EXPECT_TRUE(bytes.compare(i, 2, allowed[0]) == 0 || bytes.compare(i, 4, allowed[1]) == 0)
           << "at " << i;
     }
-    EXPECT_FALSE(byte == 0x7f || byte == 0x9b || byte == 0x00) << "at " << i;
+    EXPECT_FALSE(byte == 0x7f || byte == 0x00) << "at " << i;
   }
   EXPECT_EQ(bytes.find("\xc2\x9b"), std::string::npos);
   EXPECT_EQ(bytes.find("\xc2\x85"), std::string::npos);

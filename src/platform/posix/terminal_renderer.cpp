@@ -121,7 +121,8 @@ void TerminalRenderer::render(const ScreenBuffer& model, std::string& out, int v
   const Coord cursor = model.cursor();
   const Coord inView{cursor.column, static_cast<std::int16_t>(cursor.row - viewTop)};
   const Coord shownCursor{
-      std::clamp<std::int16_t>(inView.column, 0, static_cast<std::int16_t>(terminalSize_.column - 1)),
+      std::clamp<std::int16_t>(inView.column, 0,
+                               static_cast<std::int16_t>(terminalSize_.column - 1)),
       std::clamp<std::int16_t>(inView.row, 0, static_cast<std::int16_t>(terminalSize_.row - 1))};
   moveTo(pen, body, shownCursor);
   useColours(pen, body, terminalColours(model.attributes()));

@@ -8,6 +8,7 @@
 // terminal as tall as the console or taller shows it from its first row.
 class TerminalView {
  public:
+  explicit TerminalView(int top = 0) : top_(top) {}
   // The console row on the terminal's first row.
   int top() const { return top_; }
   // After anything that may have moved the cursor or changed the size of the
