@@ -17,6 +17,17 @@ bool isPlainText(std::string_view line) {
   return true;
 }
 
+// Whether `bytes` hold a window manipulation (CSI ... t), which could ask the
+// terminal to resize itself.
+bool resizesTheWindow(std::string_view bytes) {
+  for (std::size_t at = bytes.find("\x1b["); at != std::string_view::npos;
+       at = bytes.find("\x1b[", at + 1)) {
+    const std::size_t end = bytes.find_first_not_of("0123456789;?", at + 2);
+    if (end != std::string_view::npos && bytes[end] == 't') return true;
+  }
+  return false;
+}
+
 // Renders every screen of a game in turn into an emulator, with the echo a
 // terminal adds for each typed line, and checks the emulator against the model
 // after each render and after each echo.
@@ -28,6 +39,7 @@ void expectGameShownExactly(const ScriptedGame& game, Coord terminal) {
     std::string bytes;
     const int top = game.viewTops[i];
     renderer.render(game.screens[i], bytes, top);
+    ASSERT_FALSE(resizesTheWindow(bytes)) << "render " << i;
     emulator.feed(bytes);
     ASSERT_EQ(emulator.differenceFrom(game.screens[i], top), "") << "after render " << i;
     if (i >= game.lines.size()) continue;
@@ -43,8 +55,8 @@ void expectGameShownExactly(const ScriptedGame& game, Coord terminal) {
     // that right.
     const bool scrolledAlike = echoed.scrollCount() == game.screens[i].scrollCount() ||
                                echoed.size().row - top == terminal.row;
-    const bool inView = game.screens[i].cursor().column + static_cast<int>(game.lines[i].size()) <
-                        terminal.column;
+    const bool inView =
+        game.screens[i].cursor().column + static_cast<int>(game.lines[i].size()) < terminal.column;
     if (scrolledAlike && inView && isPlainText(game.lines[i])) {
       ASSERT_EQ(emulator.differenceFrom(echoed, echoedTop), "") << "after echo " << i;
     }
