@@ -14,10 +14,35 @@ namespace {
 constexpr std::string_view kFlags = "-+ #0";
 constexpr std::size_t kLongestPiece = 512;
 
+// The caller's buffer, filled as far as it goes, NUL included; the length
+// counts all of the text, as vsnprintf's result does.
+class BoundedOutput {
+ public:
+  BoundedOutput(char* buffer, std::size_t size) : buffer_(buffer), size_(size) {}
+  void append(std::string_view text) {
+    const std::size_t room = size_ > length_ + 1 ? size_ - 1 - length_ : 0;
+    std::memcpy(buffer_ + length_, text.data(), std::min(room, text.size()));
+    length_ += text.size();
+  }
+  void appendBlanks(int count) {
+    for (; count > 0; --count) append(" ");
+  }
+  // Ends the text with its NUL; the length of the whole text.
+  int finish() {
+    if (size_ > 0) buffer_[std::min(length_, size_ - 1)] = '\0';
+    return static_cast<int>(length_);
+  }
+
+ private:
+  char* buffer_;
+  std::size_t size_;
+  std::size_t length_ = 0;
+};
+
 // One conversion of the format, its '*' taken from the values.
 struct Conversion {
   std::string spec;  // "%" up to and including the conversion letter
-  std::string length;
+  std::string_view length;
   bool leftAligned = false;
   int width = -1;
   int precision = -1;
@@ -65,7 +90,9 @@ bool readConversion(const char*& at, std::va_list& values, Conversion& conversio
     }
     if (conversion.precision >= 0) spec += '.' + std::to_string(conversion.precision);
   }
-  while (*at != '\0' && std::strchr("hljztL", *at) != nullptr) conversion.length += *at++;
+  const char* lengthStart = at;
+  while (*at != '\0' && std::strchr("hljztL", *at) != nullptr) ++at;
+  conversion.length = {lengthStart, static_cast<std::size_t>(at - lengthStart)};
   spec += conversion.length;
   if (*at == '\0') return false;
   conversion.letter = *at++;
@@ -77,33 +104,34 @@ bool readConversion(const char*& at, std::va_list& values, Conversion& conversio
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
 template <typename Value>
-bool appendFormatted(std::string& out, const std::string& spec, Value value) {
+bool appendFormatted(BoundedOutput& out, const std::string& spec, Value value) {
   char piece[kLongestPiece];
   const int length = std::snprintf(piece, sizeof piece, spec.c_str(), value);
   if (length < 0) return false;
   if (static_cast<std::size_t>(length) < sizeof piece) {
-    out.append(piece, static_cast<std::size_t>(length));
+    out.append({piece, static_cast<std::size_t>(length)});
     return true;
   }
   std::string whole(static_cast<std::size_t>(length) + 1, '\0');
   std::snprintf(whole.data(), whole.size(), spec.c_str(), value);
-  out.append(whole.data(), static_cast<std::size_t>(length));
+  out.append({whole.data(), static_cast<std::size_t>(length)});
   return true;
 }
 #pragma GCC diagnostic pop
 
-void appendText(std::string& out, const Conversion& conversion, const char* value) {
+void appendText(BoundedOutput& out, const Conversion& conversion, const char* value) {
   std::string_view text = value != nullptr ? value : "(null)";
   if (conversion.precision >= 0) {
     text = text.substr(0, static_cast<std::size_t>(conversion.precision));
   }
-  const int padding = conversion.width - textWidth(text);
-  if (padding > 0 && !conversion.leftAligned) out.append(static_cast<std::size_t>(padding), ' ');
-  out += text;
-  if (padding > 0 && conversion.leftAligned) out.append(static_cast<std::size_t>(padding), ' ');
+  // Only a field to fill needs the text measured.
+  const int padding = conversion.width > 0 ? conversion.width - textWidth(text) : 0;
+  if (!conversion.leftAligned) out.appendBlanks(padding);
+  out.append(text);
+  if (conversion.leftAligned) out.appendBlanks(padding);
 }
 
-bool appendSigned(std::string& out, const Conversion& c, std::va_list& values) {
+bool appendSigned(BoundedOutput& out, const Conversion& c, std::va_list& values) {
   if (c.length == "l") return appendFormatted(out, c.spec, va_arg(values, long));
   if (c.length == "ll") return appendFormatted(out, c.spec, va_arg(values, long long));
   if (c.length == "j") return appendFormatted(out, c.spec, va_arg(values, std::intmax_t));
@@ -113,7 +141,7 @@ bool appendSigned(std::string& out, const Conversion& c, std::va_list& values) {
   return appendFormatted(out, c.spec, va_arg(values, int));
 }
 
-bool appendUnsigned(std::string& out, const Conversion& c, std::va_list& values) {
+bool appendUnsigned(BoundedOutput& out, const Conversion& c, std::va_list& values) {
   if (c.length == "l") return appendFormatted(out, c.spec, va_arg(values, unsigned long));
   if (c.length == "ll") return appendFormatted(out, c.spec, va_arg(values, unsigned long long));
   if (c.length == "j") return appendFormatted(out, c.spec, va_arg(values, std::uintmax_t));
@@ -123,10 +151,10 @@ bool appendUnsigned(std::string& out, const Conversion& c, std::va_list& values)
   return appendFormatted(out, c.spec, va_arg(values, unsigned));
 }
 
-bool appendConversion(std::string& out, const Conversion& c, std::va_list& values) {
+bool appendConversion(BoundedOutput& out, const Conversion& c, std::va_list& values) {
   switch (c.letter) {
     case '%':
-      out += '%';
+      out.append("%");
       return true;
     case 's':
       if (!c.length.empty()) return false;
@@ -164,25 +192,22 @@ bool appendConversion(std::string& out, const Conversion& c, std::va_list& value
 }
 
 int formatAll(char* buffer, std::size_t size, const char* format, std::va_list& values) {
-  std::string out;
+  BoundedOutput out(buffer, size);
   for (const char* at = format; *at != '\0';) {
-    if (*at != '%') {
-      out += *at++;
-      continue;
+    const char* percent = std::strchr(at, '%');
+    if (percent == nullptr) {
+      out.append(at);
+      break;
     }
-    ++at;
+    out.append({at, static_cast<std::size_t>(percent - at)});
+    at = percent + 1;
     Conversion conversion;
     if (!readConversion(at, values, conversion) || !appendConversion(out, conversion, values)) {
       if (size > 0) buffer[0] = '\0';
       return -1;
     }
   }
-  if (size > 0) {
-    const std::size_t kept = std::min(out.size(), size - 1);
-    std::memcpy(buffer, out.data(), kept);
-    buffer[kept] = '\0';
-  }
-  return static_cast<int>(out.size());
+  return out.finish();
 }
 
 }  // namespace

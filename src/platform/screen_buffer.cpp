@@ -7,6 +7,9 @@
 
 namespace {
 
+constexpr char kFirstPlain = 0x20;
+constexpr char kLastPlain = 0x7E;
+
 // No console keeps a buffer larger than this; it also bounds the memory a
 // terminal that reports an absurd size can make us take.
 constexpr long kMostCells = 1L << 22;
@@ -94,14 +97,18 @@ bool ScreenBuffer::fillCharacter(char32_t character, std::uint32_t count, Coord 
   const std::size_t begin = indexOf(first);
   const std::size_t end = begin + std::min<std::size_t>(count, cells_.size() - begin);
   if (end == begin) return true;
-  if (characterWidth(character) != CharacterWidth::Narrow ||
-      (character > 0x7F && !localeIsUtf8())) {
+  const bool plain = character >= kFirstPlain && character <= kLastPlain;
+  if (!plain && (characterWidth(character) != CharacterWidth::Narrow ||
+                 (character > 0x7F && !localeIsUtf8()))) {
     character = replacementCharacter(localeIsUtf8());
   }
   breakWideCharacter(begin);
   breakWideCharacter(end - 1);
   for (std::size_t i = begin; i < end; ++i) {
-    cells_[i] = {character, cells_[i].attributes, 1};
+    Cell& cell = cells_[i];
+    cell.character = character;
+    cell.width = 1;
+    cell.marks = {};
   }
   return true;
 }
@@ -131,6 +138,12 @@ void ScreenBuffer::write(std::string_view text) {
       text.remove_prefix(1);
       continue;
     }
+    const std::size_t plain = plainRunLength(text);
+    if (plain > 0) {
+      putPlainRun(text.substr(0, plain));
+      text.remove_prefix(plain);
+      continue;
+    }
     const TextCharacter read = readCharacter(text, utf8);
     text.remove_prefix(read.length);
     switch (read.width) {
@@ -150,6 +163,36 @@ void ScreenBuffer::write(std::string_view text) {
       default:
         putCharacter(read.character, false);
     }
+  }
+}
+
+// The printable ASCII that starts `text`, as far as the cursor's row goes:
+// one cell a byte, written in one go.
+std::size_t ScreenBuffer::plainRunLength(std::string_view text) const {
+  const auto room = static_cast<std::size_t>(size_.column - cursor_.column);
+  std::size_t length = 0;
+  while (length < room && length < text.size() && text[length] >= kFirstPlain &&
+         text[length] <= kLastPlain) {
+    ++length;
+  }
+  return length;
+}
+
+void ScreenBuffer::putPlainRun(std::string_view run) {
+  const std::size_t begin = indexOf(cursor_);
+  const std::size_t end = begin + run.size();
+  breakWideCharacter(begin);
+  breakWideCharacter(end - 1);
+  Cell* cell = cells_.data() + begin;
+  for (const char byte : run) {
+    *cell++ = {static_cast<char32_t>(byte), attributes_, 1};
+  }
+  lastWritten_ = end - 1;
+  const int next = cursor_.column + static_cast<int>(run.size());
+  if (next >= size_.column) {
+    newLine();
+  } else {
+    cursor_.column = static_cast<std::int16_t>(next);
   }
 }
 

@@ -89,6 +89,8 @@ class ScreenBuffer {
   std::size_t indexOf(Coord position) const;
   void newLine();
   void scrollUp();
+  std::size_t plainRunLength(std::string_view text) const;
+  void putPlainRun(std::string_view run);
   void putCharacter(char32_t character, bool wide);
   void joinMark(char32_t mark);
   // Blanks the other half of a wide character that `index` is half of.
