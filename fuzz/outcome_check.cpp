@@ -1,5 +1,6 @@
 #include "outcome_check.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -70,6 +71,11 @@ void checkOutcome(std::string_view input, const ProgramRun& run, std::string_vie
     if (got.total() > 300) fail("total above 300", 300, got.total());
   }
   if (expected.registered) {
+    expectEqual("balls kept", static_cast<long>(expected.balls.size()),
+                static_cast<long>(game.balls.size()));
+    for (std::size_t ball = 0; ball < game.balls.size(); ++ball) {
+      expectEqual("a kept ball", expected.balls[ball], game.balls[ball]);
+    }
     expectEqual("frame number once the game is over", kFrameCount + 1, game.frameNumber);
     expectEqual("current player once the game is over", 0, game.currentPlayer);
     // The run ended at the play-again question under the results.
@@ -83,4 +89,43 @@ void checkOutcome(std::string_view input, const ProgramRun& run, std::string_vie
   }
   // Only the end of the input leaves a registration unfinished.
   if (!expected.registered) expectEqual("input ended", 1, run.inputEnded);
+}
+
+std::string withMistakesTakenBack(std::string_view input, std::uint32_t seed) {
+  const auto draw = [&seed](std::size_t bound) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) % bound;
+  };
+  const std::vector<PinLine> pinLines = playReference(input).pinLines;
+  std::vector<PinLine> chosen;
+  const std::size_t mistakes = pinLines.empty() ? 0 : 1 + draw(3);
+  for (std::size_t i = 0; i < mistakes; ++i) chosen.push_back(pinLines[draw(pinLines.size())]);
+  std::sort(chosen.begin(), chosen.end(),
+            [](const PinLine& a, const PinLine& b) { return a.line < b.line; });
+
+  std::string mended;
+  std::size_t line = 0;
+  std::size_t lineStart = 0;
+  std::size_t copied = 0;
+  for (const PinLine& pin : chosen) {
+    // The chosen line holds a word, so each line before it ends in '\n'.
+    for (; line < pin.line; ++line) lineStart = input.find('\n', lineStart) + 1;
+    mended.append(input.substr(copied, lineStart - copied));
+    copied = lineStart;
+    const std::size_t pins = draw(static_cast<std::size_t>(pin.mostPins) + 1);
+    mended += std::to_string(pins) + "\nundo\n";
+  }
+  mended.append(input.substr(copied));
+  return mended;
+}
+
+void checkSameGame(const Game& expected, const Game& actual) {
+  expectEqual("game number with mistakes taken back", expected.gameNumber, actual.gameNumber);
+  expectEqual("frame number with mistakes taken back", expected.frameNumber, actual.frameNumber);
+  expectEqual("current player with mistakes taken back", expected.currentPlayer,
+              actual.currentPlayer);
+  if (!(expected.players == actual.players) || expected.balls != actual.balls) {
+    std::fprintf(stderr, "mistakes taken back left other players or balls\n");
+    std::abort();
+  }
 }

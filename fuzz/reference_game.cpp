@@ -1,5 +1,6 @@
 #include "reference_game.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cwchar>
 #include <optional>
@@ -21,10 +22,16 @@ class Words {
   explicit Words(std::string_view input) : rest_(input) {}
   // No value once the input has ended.
   std::optional<std::string_view> next() {
+    const std::size_t lineBefore = line_;
     const std::optional<std::string_view> word = read();
     endMet_ = rest_.empty();
+    firstOfLine_ = word && (line_ != lineBefore || !anyWord_);
+    anyWord_ = anyWord_ || word;
     return word;
   }
+  // Of the last word read: the line it stands on, and whether it came first there.
+  std::size_t line() const { return line_; }
+  bool firstOfLine() const { return firstOfLine_; }
   // The last word read ended at the end of the input, or none was left: the
   // program has met the end of its input.
   bool endMet() const { return endMet_; }
@@ -32,12 +39,10 @@ class Words {
  private:
   std::optional<std::string_view> read() {
     constexpr std::string_view kSpace = " \t\n\v\f\r";
-    const std::size_t start = rest_.find_first_not_of(kSpace);
-    if (start == std::string_view::npos) {
-      rest_ = {};
-      return std::nullopt;
-    }
+    const std::size_t start = std::min(rest_.find_first_not_of(kSpace), rest_.size());
+    line_ += static_cast<std::size_t>(std::count(rest_.begin(), rest_.begin() + start, '\n'));
     rest_.remove_prefix(start);
+    if (rest_.empty()) return std::nullopt;
     const std::size_t end = std::min(rest_.find_first_of(kSpace), rest_.size());
     const std::string_view word = rest_.substr(0, end);
     rest_.remove_prefix(end);
@@ -46,6 +51,9 @@ class Words {
 
   std::string_view rest_;
   bool endMet_ = false;
+  std::size_t line_ = 0;
+  bool firstOfLine_ = false;
+  bool anyWord_ = false;
 };
 
 int number(std::optional<std::string_view> word) {
@@ -58,10 +66,16 @@ int number(std::optional<std::string_view> word) {
   return static_cast<int>(value);
 }
 
-bool yes(std::optional<std::string_view> word) {
-  if (!word) return false;
+std::string lowerCase(std::optional<std::string_view> word) {
   std::string lower;
-  for (const char byte : *word) lower += (byte >= 'A' && byte <= 'Z') ? byte - 'A' + 'a' : byte;
+  for (const char byte : word.value_or("")) {
+    lower += (byte >= 'A' && byte <= 'Z') ? byte - 'A' + 'a' : byte;
+  }
+  return lower;
+}
+
+bool yes(std::optional<std::string_view> word) {
+  const std::string lower = lowerCase(word);
   return lower == "y" || lower == "yes";
 }
 
@@ -95,6 +109,10 @@ int columns(std::string_view name) {
     name.remove_prefix(length);
   }
   return width;
+}
+
+bool undo(std::optional<std::string_view> word) {
+  return lowerCase(word) == "undo";
 }
 
 bool nameTaken(const std::vector<ReferencePlayer>& players, std::string_view name) {
@@ -143,13 +161,60 @@ bool frameOver(const std::vector<int>& frame, bool tenth) {
   return frame.size() == 2 && frame[0] + frame[1] < kPins;
 }
 
-void playFrame(Words& words, ReferencePlayer& player, bool tenth) {
-  std::vector<int> frame;
-  while (!frameOver(frame, tenth)) {
-    int pins = -1;
-    while (pins < 0 || pins > mostPins(frame, tenth)) pins = number(words.next());
-    frame.push_back(pins);
-    player.rolls.push_back(pins);
+// Whose ball comes next and what the frame holds so far, read from the game's
+// balls alone.
+struct NextBall {
+  std::size_t player = 0;
+  int frame = 1;  // past the last once the game is over
+  std::vector<int> frameSoFar;
+};
+
+NextBall nextBall(const std::vector<int>& balls, std::size_t playerCount) {
+  NextBall next;
+  for (const int pins : balls) {
+    next.frameSoFar.push_back(pins);
+    if (!frameOver(next.frameSoFar, next.frame == kFrames)) continue;
+    next.frameSoFar.clear();
+    if (++next.player < playerCount) continue;
+    next.player = 0;
+    ++next.frame;
+  }
+  return next;
+}
+
+std::vector<int> rollsOf(const std::vector<int>& balls, std::size_t playerCount,
+                         std::size_t player) {
+  std::vector<int> rolls;
+  for (std::size_t taken = 0; taken < balls.size(); ++taken) {
+    const std::vector<int> before(balls.begin(), balls.begin() + static_cast<long>(taken));
+    if (nextBall(before, playerCount).player == player) rolls.push_back(balls[taken]);
+  }
+  return rolls;
+}
+
+// Ten frames of every player; "undo" takes back the last ball, at a pin
+// question or at the play-again question. True for another game.
+bool playGame(Words& words, ReferenceOutcome& outcome) {
+  std::vector<int>& balls = outcome.balls;
+  balls.clear();
+  const std::size_t playerCount = outcome.players.size();
+  for (;;) {
+    const NextBall next = nextBall(balls, playerCount);
+    const std::optional<std::string_view> word = words.next();
+    if (undo(word) && !balls.empty()) {
+      balls.pop_back();
+      continue;
+    }
+    if (next.frame > kFrames) {
+      for (std::size_t player = 0; player < playerCount; ++player) {
+        outcome.players[player].rolls = rollsOf(balls, playerCount, player);
+      }
+      return yes(word);
+    }
+    const int most = mostPins(next.frameSoFar, next.frame == kFrames);
+    if (word && words.firstOfLine()) outcome.pinLines.push_back({words.line(), most});
+    const int pins = number(word);
+    if (pins >= 0 && pins <= most) balls.push_back(pins);
   }
 }
 
@@ -162,10 +227,7 @@ ReferenceOutcome playReference(std::string_view input) {
     outcome.players.clear();
     outcome.registered = registration(words, outcome.players);
     if (!outcome.registered) return outcome;
-    for (int frame = 1; frame <= kFrames; ++frame) {
-      for (ReferencePlayer& player : outcome.players) playFrame(words, player, frame == kFrames);
-    }
-    if (!yes(words.next())) return outcome;
+    if (!playGame(words, outcome)) return outcome;
     ++outcome.gameNumber;
   }
 }

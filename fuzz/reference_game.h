@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,10 +15,19 @@ struct ReferencePlayer {
   std::vector<int> rolls;  // every accepted ball, in order
 };
 
+// A line of the input whose first word answers a pin question: a mistyped ball
+// and an undo put in front of it change nothing.
+struct PinLine {
+  std::size_t line;  // counted from 0, each ended by '\n'
+  int mostPins;      // what that question would take
+};
+
 struct ReferenceOutcome {
   std::int32_t gameNumber = 1;
   bool registered = false;  // the last registration finished
   std::vector<ReferencePlayer> players;
+  std::vector<int> balls;  // the last game's accepted balls, in the order bowled
+  std::vector<PinLine> pinLines;
 };
 
 ReferenceOutcome playReference(std::string_view input);

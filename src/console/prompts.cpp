@@ -18,13 +18,6 @@ void writePrompt(const char* prompt) {
   std::cout.flush();
 }
 
-// A word as read: its first kWordCapacity bytes and the number it spells,
-// worked out over all of its bytes.
-struct Word {
-  std::string text;
-  int number = 0;  // -1 unless every byte is a digit; 0 for no word
-};
-
 // Digits after the value has reached the largest int keep it there.
 int appendDigit(int number, int byte) {
   if (number < 0) return number;
@@ -33,8 +26,8 @@ int appendDigit(int number, int byte) {
   return static_cast<int>(std::min<std::int64_t>(value, std::numeric_limits<int>::max()));
 }
 
-Word nextWord() {
-  Word word;
+Answer nextWord() {
+  Answer word;
   std::streambuf* input = std::cin.rdbuf();
   // An end seen after the last word stands: a terminal would not report it twice.
   if (!std::cin || std::cin.eof() || input == nullptr) {
@@ -70,8 +63,12 @@ bool inputEnded() {
 }
 
 int promptInt(const char* prompt) {
+  return promptAnswer(prompt).number;
+}
+
+Answer promptAnswer(const char* prompt) {
   writePrompt(prompt);
-  return nextWord().number;
+  return nextWord();
 }
 
 std::string promptWord(const char* prompt) {
@@ -84,12 +81,24 @@ bool promptYesNo(const char* prompt) {
   return isYes(readWord());
 }
 
-bool isYes(std::string_view answer) {
-  static constexpr std::string_view kYes = "yes";
-  if (answer.size() == 1) return answer[0] == 'y' || answer[0] == 'Y';
-  if (answer.size() != kYes.size()) return false;
-  for (std::size_t i = 0; i < kYes.size(); ++i) {
-    if (answer[i] != kYes[i] && answer[i] != kYes[i] - 'a' + 'A') return false;
+namespace {
+
+// `word`, lower case, in any letter case.
+bool equalsInAnyCase(std::string_view answer, std::string_view word) {
+  if (answer.size() != word.size()) return false;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    if (answer[i] != word[i] && answer[i] != word[i] - 'a' + 'A') return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool isYes(std::string_view answer) {
+  if (answer.size() == 1) return answer[0] == 'y' || answer[0] == 'Y';
+  return equalsInAnyCase(answer, "yes");
+}
+
+bool isUndo(std::string_view answer) {
+  return equalsInAnyCase(answer, "undo");
 }

@@ -10,13 +10,23 @@
 // No caller takes more than 16 bytes, so a longer word keeps only its start.
 inline constexpr std::size_t kWordCapacity = 4096;
 
+// One word as read: its first kWordCapacity bytes and the number it spells.
+struct Answer {
+  std::string text;
+  int number = 0;  // as promptInt gives it
+};
+
 // -1 for a word that is not all ASCII digits; 0 for no word (end of input);
 // values above 2147483647 stay at 2147483647.
 int promptInt(const char* prompt);
+// For a question that takes a number or a word.
+Answer promptAnswer(const char* prompt);
 // The word exactly as typed; empty at the end of input.
 std::string promptWord(const char* prompt);
 bool promptYesNo(const char* prompt);
 bool isYes(std::string_view answer);
+// "undo" in any letter case: take back the last ball.
+bool isUndo(std::string_view answer);
 
 // Reads the next word from standard input as the prompts do, without a prompt.
 std::string readWord();

@@ -2,6 +2,7 @@
 
 #include "console/console_screen.h"
 #include "console/prompts.h"
+#include "scoring/ball_question.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ bool Game::setup() {
 
   frameNumber = 0;
   currentPlayer = count - 1;
+  balls.clear();
   return true;
 }
 
@@ -63,22 +65,63 @@ NameCheck Game::validateName(std::string_view name) const {
 }
 
 bool Game::advanceTurn() {
-  const auto count = static_cast<std::int32_t>(players.size());
-  if (count == 0) return false;
-  currentPlayer = (currentPlayer + 1) % count;
-  if (currentPlayer == 0) ++frameNumber;
-
+  if (players.empty()) return false;
+  passTurn();
   if (frameNumber <= kFrameCount) {
-    Player& player = players[static_cast<std::size_t>(currentPlayer)];
-    do {
-      drawScoreboard();
-    } while (!player.bowl(frameNumber));
+    playFrame();
     return true;
   }
 
   drawResults();
-  if (!promptYesNo(kPlayAgainQuestion)) return false;
+  const std::string answer = promptWord(kPlayAgainQuestion);
+  if (isUndo(answer) && takeBackBall()) {
+    // The mended ball completes the game again, and the next turn shows the
+    // results anew.
+    playFrame();
+    return true;
+  }
+  if (!isYes(answer)) return false;
   ++gameNumber;
   players.clear();
   return setup();
+}
+
+bool Game::takeBackBall() {
+  if (balls.empty()) return false;
+  balls.pop_back();
+  replayBalls();
+  return true;
+}
+
+void Game::passTurn() {
+  currentPlayer = (currentPlayer + 1) % static_cast<std::int32_t>(players.size());
+  if (currentPlayer == 0) ++frameNumber;
+}
+
+void Game::playFrame() {
+  for (;;) {
+    drawScoreboard();
+    Player& player = players[static_cast<std::size_t>(currentPlayer)];
+    const BallAnswer answer = askForBall(player, frameNumber, !balls.empty());
+    if (answer.takeBack) {
+      takeBackBall();
+      continue;
+    }
+    balls.push_back(answer.pins);
+    if (player.bowl(frameNumber, answer.pins)) return;
+  }
+}
+
+void Game::replayBalls() {
+  for (Player& player : players) {
+    std::string name = std::move(player.name);
+    player = Player{};
+    player.name = std::move(name);
+  }
+  // As a game starts: the first player's turn in frame 1.
+  currentPlayer = 0;
+  frameNumber = 1;
+  for (const int pins : balls) {
+    if (players[static_cast<std::size_t>(currentPlayer)].bowl(frameNumber, pins)) passTurn();
+  }
 }

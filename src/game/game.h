@@ -19,6 +19,9 @@ struct Game {
   std::vector<Player> players;  // in registration order, which is the order of turns
   std::int32_t currentPlayer = 0;
   std::int32_t frameNumber = 0;  // 1-10 in play, 0 after a registration, 11 once over
+  // The accepted balls of the game in progress, in order: the players' frames
+  // are these balls played through the rules, so taking one back replays them.
+  std::vector<int> balls;
 
   // The registration; expects no players. Always true.
   bool setup();
@@ -27,9 +30,20 @@ struct Game {
   // another game.
   bool advanceTurn();
   std::vector<Player> getPlayers() const { return players; }
+  // Takes back the game's last ball: the players, the turn and the frame are
+  // as they were before it. False when the game has no ball yet.
+  bool takeBackBall();
 
   // The screens (src/screens).
   void drawTitleScreen() const;
   void drawScoreboard() const;
   void drawResults() const;
+
+ private:
+  void passTurn();
+  // Asks for balls until the frame in progress is complete; "undo" may step
+  // back into earlier frames and players' turns on the way.
+  void playFrame();
+  // The players' frames and the turn from `balls` alone.
+  void replayBalls();
 };

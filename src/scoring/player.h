@@ -12,9 +12,11 @@ struct Player {
   std::string name;
   std::vector<FrameRecord> frames;  // completed frames in order, at most 10
 
-  // Takes one accepted ball of frame `frameNumber` (1 to 10), asking again until
-  // the pin count is acceptable; true when that ball completed the frame.
-  bool bowl(std::int32_t frameNumber);
+  // Whether `pins` may be the next ball of frame `frameNumber` (1 to 10).
+  bool accepts(std::int32_t frameNumber, int pins) const;
+  // Takes one accepted ball of frame `frameNumber`: credits the bonus owed to
+  // earlier frames, records it and completes the frame; true when it did.
+  bool bowl(std::int32_t frameNumber, int pins);
   // The sum of the completed frames' scores.
   int total() const;
 

@@ -191,6 +191,32 @@ TEST(IsYes, TakesYAndYesInAnyLetterCaseOnly) {
   EXPECT_FALSE(isYes(std::string(kWordCapacity, 'y')));
 }
 
+TEST(IsUndo, TakesUndoInAnyLetterCaseOnly) {
+  for (const char* undo : {"undo", "UNDO", "Undo", "uNdO", "undO"}) {
+    EXPECT_TRUE(isUndo(undo)) << undo;
+  }
+  for (const char* other :
+       {"", "u", "und", "undoo", "undo!", " undo", "un do", "redo", "0undo", "\xD5NDO"}) {
+    EXPECT_FALSE(isUndo(other)) << other;
+  }
+  EXPECT_FALSE(isUndo(std::string_view("und\0", 4)));
+}
+
+TEST(PromptAnswer, GivesTheWordAndItsNumber) {
+  ConsoleFixture console;
+  console.type({"007 Undo 12x"});
+  const Answer number = promptAnswer(kQuestion);
+  EXPECT_EQ(number.text, "007");
+  EXPECT_EQ(number.number, 7);
+  const Answer word = promptAnswer(kQuestion);
+  EXPECT_EQ(word.text, "Undo");
+  EXPECT_EQ(word.number, -1);
+  EXPECT_EQ(promptAnswer(kQuestion).number, -1);
+  const Answer none = promptAnswer(kQuestion);
+  EXPECT_EQ(none.text, "");
+  EXPECT_EQ(none.number, 0);
+}
+
 TEST(PromptYesNo, AnythingButAYesIsNo) {
   ConsoleFixture console;
   console.type({"Yes", "no", "yeah", "Y", "1"});

@@ -8,7 +8,7 @@ program=${1:?usage: end_of_input_sweep.sh /path/to/tenvale}
 script="$(dirname "$0")/../../fuzz/corpus/six_players_replay.txt"
 limit=1
 for tool in timeout head cat; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 0; }
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
 done
 
 workdir=$(mktemp -d)

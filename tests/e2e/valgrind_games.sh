@@ -5,12 +5,12 @@ program=${1:?usage: valgrind_games.sh /path/to/tenvale}
 corpus="$(dirname "$0")/../../fuzz/corpus"
 if ! command -v valgrind >/dev/null; then
   echo "SKIP: valgrind is missing"
-  exit 0
+  exit 77
 fi
 # Valgrind cannot run a program built with AddressSanitizer.
 if grep -q -a __asan_init "$program"; then
   echo "SKIP: $program is built with AddressSanitizer"
-  exit 0
+  exit 77
 fi
 
 workdir=$(mktemp -d)

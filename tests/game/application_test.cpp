@@ -63,9 +63,8 @@ TEST(Application, PlaysWholeGamesAndKeepsEveryPlayersFramesAndTotal) {
       EXPECT_EQ(player.name, whole.players[i].name);
       EXPECT_EQ(player.total(), whole.totals[i]);
       // The same balls bowled alone give the same frames: turns never mix.
-      ConsoleFixture alone;
       Bowler bowler;
-      bowlBalls(alone, bowler, whole.players[i].balls);
+      bowlBalls(bowler, whole.players[i].balls);
       EXPECT_EQ(player.frames, bowler.player.frames);
       EXPECT_EQ(player.ballIndex, 0u);
       EXPECT_EQ(player.current, FrameRecord{});

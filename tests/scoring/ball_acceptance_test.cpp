@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "scoring/ball_question.h"
 #include "scoring/bowling_rules.h"
 #include "scoring/scoring_test_support.h"
 
@@ -86,24 +87,18 @@ std::vector<RefusalCase> refusalCases() {
   };
 }
 
-TEST(BallAcceptance, RefusedAnswersAreAskedAgainAndChangeNothing) {
+TEST(BallAcceptance, RefusedAnswersAreAskedAgainUntilOneIsTaken) {
   for (const RefusalCase& refusal : refusalCases()) {
     SCOPED_TRACE(refusal.name);
-    Player expected;
-    {
-      ConsoleFixture console;
-      Bowler bowler;
-      bowlBalls(console, bowler, concat(refusal.before, {refusal.taken}));
-      expected = bowler.player;
-    }
-    ConsoleFixture console;
     Bowler bowler;
-    bowlBalls(console, bowler, refusal.before);
+    bowlBalls(bowler, refusal.before);
+    ConsoleFixture console;
     console.type(refusal.answers);
-    bowler.player.bowl(bowler.frame);
-    EXPECT_EQ(bowler.player, expected);
+    const BallAnswer answer = askForBall(bowler.player, bowler.frame, true);
+    EXPECT_FALSE(answer.takeBack);
+    EXPECT_EQ(answer.pins, refusal.taken);
     // Every answer was asked for, one question each, and nothing more.
-    EXPECT_EQ(console.keyboard().linesRead(), 1 + static_cast<int>(refusal.answers.size()));
+    EXPECT_EQ(console.keyboard().linesRead(), static_cast<int>(refusal.answers.size()));
   }
 }
 

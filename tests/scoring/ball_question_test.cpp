@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "console/console_screen.h"
-#include "scoring/player.h"
+#include "scoring/ball_question.h"
 #include "support/console_fixture.h"
 
 namespace {
@@ -12,9 +15,7 @@ TEST(BallQuestion, SeveralAnswersOnOneLineAreTakenOneByOneOnTheQuestionRow) {
   ConsoleFixture console;
   console.type({"12 13 5"});
   moveCursor(0, kQuestionRow);
-  Player player;
-  EXPECT_FALSE(player.bowl(1));
-  EXPECT_EQ(player.current.ball1, 5);
+  EXPECT_EQ(askForBall(Player{}, 1, false).pins, 5);
   // The 12 moved the cursor below; the 13 came without typing, so the third
   // question followed the second on the same row.
   EXPECT_EQ(console.screen().trimmedRowText(kQuestionRow),
@@ -34,9 +35,7 @@ TEST(BallQuestion, ARefusedAnswerIsBlankedAndTheSameQuestionStandsOnItsRow) {
   std::cout << "stale";
   moveCursor(0, kQuestionRow);
   console.type({"11", "abc", "4"});
-  Player player;
-  EXPECT_FALSE(player.bowl(1));
-  EXPECT_EQ(player.current.ball1, 4);
+  EXPECT_EQ(askForBall(Player{}, 1, false).pins, 4);
 
   const std::string question = " How many pins were hit on this bowl?";
   ASSERT_EQ(console.shots().size(), 3u);
@@ -52,6 +51,42 @@ TEST(BallQuestion, ARefusedAnswerIsBlankedAndTheSameQuestionStandsOnItsRow) {
       EXPECT_EQ(shot.trimmedRowText(row), "") << "row " << row;
     }
     EXPECT_EQ(shot.cursor(), (Coord{static_cast<std::int16_t>(question.size() + 1), kQuestionRow}));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BallQuestion, UndoIsAnAnswerOnlyWhenThereIsABallToTakeBack) {
+  struct UndoCase {
+    const char* name;
+    std::vector<std::string> lines;
+    bool mayTakeBack;
+    BallAnswer expected;
+    int linesRead;
+  };
+  const std::vector<UndoCase> cases = {
+      {"taken at once", {"undo"}, true, {.takeBack = true}, 1},
+      {"in any letter case", {"UnDo"}, true, {.takeBack = true}, 1},
+      {"before a count on its line", {"undo 7"}, true, {.takeBack = true}, 1},
+      {"after a refused answer", {"11", "Undo"}, true, {.takeBack = true}, 2},
+      {"refused with nothing to take back", {"undo", "UNDO", "6"}, false, {.pins = 6}, 3},
+      {"a count first is a count", {"4 undo"}, true, {.pins = 4}, 1},
+      {"no word like it", {"undo!", "undoo", "un", "2"}, true, {.pins = 2}, 4},
+  };
+  for (const UndoCase& test : cases) {
+    SCOPED_TRACE(test.name);
+    ConsoleFixture console;
+    console.type(test.lines);
+    moveCursor(0, kQuestionRow);
+    const BallAnswer answer = askForBall(Player{}, 1, test.mayTakeBack);
+    EXPECT_EQ(answer.takeBack, test.expected.takeBack);
+    EXPECT_EQ(answer.pins, test.expected.pins);
+    EXPECT_EQ(console.keyboard().linesRead(), test.linesRead);
+    // A refused undo leaves no trace: the question alone stands on its row.
+    EXPECT_EQ(console.shots().back().trimmedRowText(kQuestionRow),
+              " How many pins were hit on this bowl?");
   }
 }
 

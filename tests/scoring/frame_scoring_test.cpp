@@ -280,9 +280,8 @@ std::string trimmed(std::string text) {
 TEST(Scoring, EachBallIsCreditedRecordedAndCompletesFramesAsBowled) {
   for (const ScoringCase& scoring : scoringCases()) {
     SCOPED_TRACE(scoring.name);
-    ConsoleFixture console;
     Bowler bowler;
-    bowlBalls(console, bowler, scoring.balls);
+    bowlBalls(bowler, scoring.balls);
     EXPECT_EQ(bowler.player.frames, scoring.frames);
     EXPECT_EQ(bowler.player.current, scoring.current);
     EXPECT_EQ(bowler.player.ballIndex, scoring.ballIndex);
@@ -304,14 +303,10 @@ TEST(Scoring, BowlReportsTheCompletedFrameOnTheBallThatCompletesIt) {
       {4, 10, true}, {5, 10, true}, {6, 1, false},   {6, 1, true},   {7, 0, false}, {7, 0, true},
       {8, 10, true}, {9, 10, true}, {10, 10, false}, {10, 3, false}, {10, 7, true},
   };
-  ConsoleFixture console;
-  std::string line;
-  for (const Ball& ball : balls) line += std::to_string(ball.pins) + ' ';
-  console.type({line});
   Player player;
   for (std::size_t i = 0; i < balls.size(); ++i) {
     SCOPED_TRACE("ball " + std::to_string(i + 1));
-    EXPECT_EQ(player.bowl(balls[i].frame), balls[i].completes);
+    EXPECT_EQ(player.bowl(balls[i].frame, balls[i].pins), balls[i].completes);
   }
   EXPECT_EQ(player.frames.size(), 10u);
 }

@@ -22,15 +22,11 @@ struct Bowler {
   int frame = 1;
 };
 
-// Types the balls on one line and takes each of them with bowl, as the game
-// would, moving to the next frame whenever bowl completes one. Needs an
-// installed console.
-inline void bowlBalls(ConsoleFixture& console, Bowler& bowler, const std::vector<int>& balls) {
-  std::string line;
-  for (const int pins : balls) line += std::to_string(pins) + ' ';
-  console.type({line});
-  for (std::size_t i = 0; i < balls.size(); ++i) {
-    if (bowler.player.bowl(bowler.frame)) ++bowler.frame;
+// Takes each ball with bowl, as the game would, moving to the next frame
+// whenever bowl completes one.
+inline void bowlBalls(Bowler& bowler, const std::vector<int>& balls) {
+  for (const int pins : balls) {
+    if (bowler.player.bowl(bowler.frame, pins)) ++bowler.frame;
   }
 }
 

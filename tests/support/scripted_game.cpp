@@ -47,6 +47,8 @@ ScriptedGame playScriptedGame(const std::vector<std::string>& lines, Coord size,
     application.run();
     game.screens = console.shots();
     game.viewTops = console.viewTops();
+    game.finalScreen = console.screen();
+    game.game = application.game();
   }
   for (std::string line : lines) {
     if (line.empty() || line.back() != '\n') line += '\n';

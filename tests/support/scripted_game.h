@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/game.h"
 #include "platform/console_types.h"
 #include "platform/screen_buffer.h"
 
@@ -14,6 +15,8 @@ struct ScriptedGame {
   std::vector<ScreenBuffer> screens;
   // The first row of each screen a terminal of the given rows shows.
   std::vector<int> viewTops;
+  ScreenBuffer finalScreen;  // as the run left it
+  Game game;                 // as the run left it
 };
 
 // The largest window of the terminal device: the console keeps its size.

@@ -5,6 +5,7 @@
 
 #include "platform/character_width.h"
 #include "platform/text_encoding.h"
+#include "platform/utf16_conversion.h"
 
 namespace {
 

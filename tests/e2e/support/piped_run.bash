@@ -20,12 +20,12 @@ require_tools() {
   for tool in "$@"; do
     if ! command -v "$tool" >/dev/null; then
       echo "SKIP: $tool is missing"
-      exit 0
+      exit 77
     fi
   done
   if [ ! -x /usr/bin/time ]; then
     echo "SKIP: /usr/bin/time is missing (Debian package time)"
-    exit 0
+    exit 77
   fi
 }
 

@@ -12,7 +12,7 @@ TMUX_WAIT_SECONDS=${TMUX_WAIT_SECONDS:-10}
 tmux_setup() {
   if ! command -v tmux >/dev/null 2>&1; then
     echo "SKIP: tmux is not installed"
-    exit 0
+    exit 77
   fi
   TENVALE=$(realpath "$1")
   # Run from inside tmux, the private server is still ours alone.

@@ -1,0 +1,32 @@
+# Where `cmake --install` puts the game, its manual and its README: the GNU
+# install directories, and games in games/ under the prefix as Debian has them.
+include(GNUInstallDirs)
+
+set(TENVALE_INSTALL_GAMESDIR games CACHE STRING "Where the game goes, under the prefix")
+option(TENVALE_DEBIAN_LAYOUT
+  "Install as a Debian package has it: the manual and the changelog compressed, the copyright" OFF)
+
+# Directories as Debian wants them, whatever the umask of the one who builds.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+install(TARGETS tenvale RUNTIME DESTINATION ${TENVALE_INSTALL_GAMESDIR})
+install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+if(TENVALE_DEBIAN_LAYOUT)
+  # gzip -n: no name or time stamp inside, so the package builds the same twice.
+  function(tenvale_compressed source compressed)
+    add_custom_command(OUTPUT ${compressed}
+      COMMAND gzip -9 -n -c ${source} > ${compressed}
+      DEPENDS ${source} VERBATIM)
+  endfunction()
+  set(manual ${CMAKE_CURRENT_BINARY_DIR}/tenvale.6.gz)
+  set(changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
+  tenvale_compressed(${PROJECT_SOURCE_DIR}/doc/tenvale.6 ${manual})
+  tenvale_compressed(${PROJECT_SOURCE_DIR}/packaging/debian/changelog ${changelog})
+  add_custom_target(tenvale_compressed_docs ALL DEPENDS ${manual} ${changelog})
+  install(FILES ${manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+  install(FILES ${changelog} packaging/debian/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+else()
+  install(FILES doc/tenvale.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+endif()

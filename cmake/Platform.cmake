@@ -1,0 +1,26 @@
+# The platform layer has a folder for each system; the build takes the one it
+# targets. Everything above src/platform compiles unchanged on both.
+
+# Removes from the list in `sources_var` the files of the other system.
+function(tenvale_select_platform_sources sources_var)
+  set(sources ${${sources_var}})
+  if(WIN32)
+    list(FILTER sources EXCLUDE REGEX "/src/platform/posix/")
+    # The terminal's session, keyboard and byte writer; Windows has its own.
+    list(REMOVE_ITEM sources
+      ${PROJECT_SOURCE_DIR}/src/console/console_session.cpp
+      ${PROJECT_SOURCE_DIR}/src/console/keyboard_input.cpp
+      ${PROJECT_SOURCE_DIR}/src/platform/write_all.cpp
+      ${PROJECT_SOURCE_DIR}/src/platform/cell_glyph.cpp)
+  else()
+    list(FILTER sources EXCLUDE REGEX "/src/platform/windows/")
+  endif()
+  set(${sources_var} ${sources} PARENT_SCOPE)
+endfunction()
+
+function(tenvale_platform_settings target)
+  if(WIN32)
+    # The wide console functions by their plain names; no min and max macros.
+    target_compile_definitions(${target} PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
+  endif()
+endfunction()

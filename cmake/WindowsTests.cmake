@@ -1,0 +1,104 @@
+# The tests of the Windows build, run under Wine in a prefix of the build's own.
+# Included by tests/CMakeLists.txt in place of the native test set when the
+# build targets Windows.
+
+find_program(TENVALE_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_DEFAULT_PATH)
+find_program(TENVALE_WINE NAMES wine64 wine)
+find_program(TENVALE_WINESERVER NAMES wineserver64 wineserver PATHS /usr/lib/wine NO_DEFAULT_PATH)
+find_program(TENVALE_WINESERVER NAMES wineserver64 wineserver)
+find_program(TENVALE_SCRIPT NAMES script)
+if(NOT TENVALE_WINE OR NOT TENVALE_WINESERVER)
+  message(FATAL_ERROR "Wine is needed to run the Windows tests (Debian package wine64)")
+endif()
+# The screens under Wine are compared with the native program's.
+set(TENVALE_NATIVE_PROGRAM "" CACHE FILEPATH "The Linux build's tenvale, for the screen comparisons")
+
+set(TENVALE_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
+# Quiet, and no offer to install .NET or a browser engine into the prefix.
+set(TENVALE_WINE_ENV WINEPREFIX=${TENVALE_WINEPREFIX} WINEDEBUG=-all "WINEDLLOVERRIDES=mscoree,mshtml=")
+set(CMAKE_CROSSCOMPILING_EMULATOR env ${TENVALE_WINE_ENV} ${TENVALE_WINE})
+
+# googletest built from Debian's sources with the cross compiler.
+set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+foreach(library gtest gtest_main)
+  # Its own warnings are not ours to fail on.
+  target_compile_options(${library} PRIVATE -w)
+endforeach()
+
+file(GLOB TENVALE_TEST_SUPPORT CONFIGURE_DEPENDS support/*.cpp)
+file(GLOB TENVALE_VTERM_SUPPORT CONFIGURE_DEPENDS support/vterm_*.cpp)
+list(REMOVE_ITEM TENVALE_TEST_SUPPORT ${TENVALE_VTERM_SUPPORT} "")
+# Tests of the POSIX terminal's own files.
+set(TENVALE_POSIX_ONLY_TESTS
+  ${CMAKE_CURRENT_SOURCE_DIR}/platform/terminal_signals_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/platform/no_console_device_test.cpp)
+
+# A whole test program is one test: a Wine start for each test case would cost
+# more than the tests.
+foreach(folder game scoring console screens platform)
+  file(GLOB sources CONFIGURE_DEPENDS ${folder}/*_test.cpp)
+  list(REMOVE_ITEM sources ${TENVALE_POSIX_ONLY_TESTS})
+  if(sources)
+    add_executable(${folder}_tests ${sources} ${TENVALE_TEST_SUPPORT})
+    target_include_directories(${folder}_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${folder}_tests PRIVATE tenvale_core gtest_main)
+    target_compile_definitions(${folder}_tests PRIVATE
+      TENVALE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
+    add_test(NAME wine.${folder}_tests COMMAND ${folder}_tests)
+    set_tests_properties(wine.${folder}_tests PROPERTIES FIXTURES_REQUIRED wine LABELS "windows;${folder}")
+  endif()
+endforeach()
+
+# The device's tests need a console: Wine gives one when it starts on a
+# terminal, here the pseudo-terminal of script(1).
+file(GLOB sources CONFIGURE_DEPENDS platform/windows/*_test.cpp)
+add_executable(windows_tests ${sources} ${TENVALE_TEST_SUPPORT})
+target_include_directories(windows_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(windows_tests PRIVATE tenvale_core gtest_main)
+target_compile_definitions(windows_tests PRIVATE TENVALE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
+add_test(NAME wine.windows_tests
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/on_console.sh $<TARGET_FILE:windows_tests>)
+set_tests_properties(wine.windows_tests PROPERTIES FIXTURES_REQUIRED wine
+  ENVIRONMENT "${TENVALE_WINE_ENV};TENVALE_WINE=${TENVALE_WINE}" SKIP_RETURN_CODE 77
+  LABELS "windows;platform")
+
+# The program under Wine, started as the end-to-end scripts start a program.
+set(TENVALE_WINE_PROGRAM ${CMAKE_BINARY_DIR}/tenvale-wine)
+file(CONFIGURE OUTPUT ${TENVALE_WINE_PROGRAM}.in CONTENT [=[#!/bin/sh
+# tenvale.exe under Wine, in the build's own prefix.
+export WINEPREFIX='@TENVALE_WINEPREFIX@' WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
+exec '@TENVALE_WINE@' '$<TARGET_FILE:tenvale>' "$@"
+]=] @ONLY)
+file(GENERATE OUTPUT ${TENVALE_WINE_PROGRAM} INPUT ${TENVALE_WINE_PROGRAM}.in
+  FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+# The piped scripts, as on Linux; the tmux ones watch the process through
+# /proc, which shows Wine's, so the Wine sessions have scripts of their own.
+file(GLOB scripts CONFIGURE_DEPENDS e2e/*.sh)
+foreach(script ${scripts})
+  get_filename_component(name ${script} NAME_WE)
+  if(name MATCHES "^(tmux_|valgrind_)")
+    continue()
+  endif()
+  add_test(NAME wine.e2e.${name} COMMAND bash ${script} ${TENVALE_WINE_PROGRAM})
+  set_tests_properties(wine.e2e.${name} PROPERTIES FIXTURES_REQUIRED wine SKIP_RETURN_CODE 77
+    LABELS "windows;e2e;pipes")
+endforeach()
+file(GLOB scripts CONFIGURE_DEPENDS windows/wine_*.sh)
+foreach(script ${scripts})
+  get_filename_component(name ${script} NAME_WE)
+  add_test(NAME wine.${name} COMMAND bash ${script} ${TENVALE_WINE_PROGRAM} ${TENVALE_NATIVE_PROGRAM})
+  set_tests_properties(wine.${name} PROPERTIES FIXTURES_REQUIRED wine SKIP_RETURN_CODE 77
+    LABELS "windows;e2e;tmux")
+endforeach()
+
+# The prefix is made before the first test and its wineserver stopped after
+# the last, whatever failed.
+add_test(NAME wine.prefix COMMAND env ${TENVALE_WINE_ENV} ${TENVALE_WINE} wineboot --init)
+set_tests_properties(wine.prefix PROPERTIES FIXTURES_SETUP wine LABELS windows)
+add_test(NAME wine.stop COMMAND env ${TENVALE_WINE_ENV} sh -c "\"$0\" --kill; exit 0"
+  ${TENVALE_WINESERVER})
+set_tests_properties(wine.stop PROPERTIES FIXTURES_CLEANUP wine LABELS windows)

@@ -1,0 +1,87 @@
+#include "command_line/command_line.h"
+
+#include <cstdio>
+#include <string_view>
+#include <utility>
+
+#include "version.h"
+
+namespace {
+
+// An argument goes back to the terminal in the complaint; its bytes outside
+// printable ASCII are shown as \xHH so that none of them can act as a control.
+std::string quoted(std::string_view argument) {
+  std::string shown = "'";
+  for (const char byte : argument) {
+    const auto code = static_cast<unsigned char>(byte);
+    if (code >= 0x20 && code < 0x7F) {
+      shown += byte;
+    } else {
+      char escape[5];
+      std::snprintf(escape, sizeof escape, "\\x%02X", code);
+      shown += escape;
+    }
+  }
+  return shown + "'";
+}
+
+CommandLine refused(std::string complaint) {
+  return {CommandLineRequest::Refused, std::move(complaint)};
+}
+
+}  // namespace
+
+CommandLine readCommandLine(std::span<const char* const> arguments) {
+  CommandLine commandLine;
+  bool optionsEnded = false;
+  for (const char* argument : arguments) {
+    const std::string_view word = argument;
+    if (optionsEnded || word.empty() || word.front() != '-') {
+      return refused("unexpected argument " + quoted(word));
+    }
+    if (word == "--") {
+      optionsEnded = true;
+    } else if (word == "--help" || word == "-h") {
+      commandLine.request = CommandLineRequest::Help;
+    } else if (word == "--version") {
+      // --help wins when both are given, as the usual tools do.
+      if (commandLine.request != CommandLineRequest::Help) {
+        commandLine.request = CommandLineRequest::Version;
+      }
+    } else {
+      return refused("unknown option " + quoted(word));
+    }
+  }
+  return commandLine;
+}
+
+std::string usageText() {
+  return "Usage: tenvale [--help | --version]\n"
+         "Keeps the score of a game of ten-pin bowling for 1 to 6 players in a text\n"
+         "terminal: the scoreboard before every ball, the winner after the tenth frame.\n"
+         "\n"
+         "Answer each question with a word and Enter:\n"
+         "  1 to 6    how many are playing\n"
+         "  a name    for each player, 3 to 16 characters, no two alike\n"
+         "  0 to 10   how many pins the ball hit\n"
+         "  undo      at the pins question, takes back the last ball (again and again,\n"
+         "            back to the game's first); at the play-again question, the\n"
+         "            game's last ball\n"
+         "  y, yes    play again; any other answer ends the run\n"
+         "Ctrl-C quits at once (exit status 130); Ctrl-D ends the input, and the balls\n"
+         "still to come count as 0 pins.\n"
+         "\n"
+         "Options:\n"
+         "  -h, --help     show this help and exit\n"
+         "      --version  show the version and exit\n"
+         "\n"
+         "The manual: man 6 tenvale\n";
+}
+
+std::string versionText() {
+  return std::string("tenvale (Tenvale Bowling) ") + kTenvaleVersion + "\n";
+}
+
+std::string refusalText(const CommandLine& commandLine) {
+  return "tenvale: " + commandLine.complaint + "\nTry 'tenvale --help' for more information.\n";
+}

@@ -1,0 +1,62 @@
+#include "platform/windows/console_interrupts.h"
+
+namespace {
+
+// What the handler puts back, prepared before it can run.
+struct ConsoleRestore {
+  HANDLE output = INVALID_HANDLE_VALUE;
+  WORD attributes = 0;
+  HANDLE input = INVALID_HANDLE_VALUE;
+  DWORD inputMode = 0;
+  bool hasInputMode = false;
+};
+
+ConsoleRestore restore;
+
+// Recursive, as a critical section is: the exit that follows the handler may
+// run the device's own shut-down on the handler's thread.
+CRITICAL_SECTION& outputSection() {
+  static CRITICAL_SECTION* section = [] {
+    auto* created = new CRITICAL_SECTION;
+    InitializeCriticalSection(created);
+    return created;
+  }();
+  return *section;
+}
+
+BOOL WINAPI endOnInterrupt(DWORD event) {
+  switch (event) {
+    case CTRL_C_EVENT:
+    case CTRL_BREAK_EVENT:
+    case CTRL_CLOSE_EVENT:
+      // Never left: the game's thread stops at its next console call.
+      EnterCriticalSection(&outputSection());
+      SetConsoleTextAttribute(restore.output, restore.attributes);
+      if (restore.hasInputMode) SetConsoleMode(restore.input, restore.inputMode);
+      // What Windows' own handler does; Wine's would exit with 0.
+      ExitProcess(STATUS_CONTROL_C_EXIT);
+    default:
+      return FALSE;
+  }
+}
+
+}  // namespace
+
+void installConsoleInterrupts(HANDLE output, std::uint16_t attributes, HANDLE input,
+                              DWORD inputMode) {
+  outputSection();
+  restore = {output, attributes, input, inputMode, input != INVALID_HANDLE_VALUE};
+  SetConsoleCtrlHandler(endOnInterrupt, TRUE);
+}
+
+void removeConsoleInterrupts() {
+  SetConsoleCtrlHandler(endOnInterrupt, FALSE);
+}
+
+ConsoleOutputLock::ConsoleOutputLock() {
+  EnterCriticalSection(&outputSection());
+}
+
+ConsoleOutputLock::~ConsoleOutputLock() {
+  LeaveCriticalSection(&outputSection());
+}

@@ -1,0 +1,66 @@
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <cstdio>
+#include <iostream>
+#include <memory>
+
+#include "console/console_session.h"
+#include "console/console_state.h"
+#include "platform/no_console_device.h"
+#include "platform/windows/console_interrupts.h"
+#include "platform/windows/windows_console_device.h"
+#include "platform/windows/windows_keyboard.h"
+
+namespace {
+
+constexpr int kStandardOutput = 1;
+
+// The C runtime's text mode would write each "\n" of the help, the version and
+// the messages as "\r\n"; they are the same bytes as on any other system. Set
+// before main, which may print them before any session starts.
+const bool kStandardStreamsBinary = [] {
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
+  return true;
+}();
+
+// Never destroyed before the process ends: std::cin points at it.
+WindowsKeyboard& keyboard() {
+  static auto* input = new WindowsKeyboard(GetStdHandle(STD_INPUT_HANDLE));
+  return *input;
+}
+
+bool isConsole(HANDLE handle) {
+  DWORD mode = 0;
+  return GetConsoleMode(handle, &mode) != 0;
+}
+
+std::unique_ptr<ConsoleDevice> deviceForStandardOutput() {
+  const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+  if (!isConsole(output)) return std::make_unique<NoConsoleDevice>(kStandardOutput);
+  auto device = std::make_unique<WindowsConsoleDevice>(output);
+  const WindowsKeyboard& input = keyboard();
+  // Before anything is drawn, so that no interrupt can leave the colours set.
+  installConsoleInterrupts(
+      output, device->initialAttributes(),
+      input.fromConsole() ? GetStdHandle(STD_INPUT_HANDLE) : INVALID_HANDLE_VALUE,
+      input.originalMode());
+  return device;
+}
+
+}  // namespace
+
+void startConsoleSession() {
+  installConsoleDevice(deviceForStandardOutput());
+  std::cin.rdbuf(&keyboard());
+}
+
+void endConsoleSession() {
+  std::cout.flush();
+  consoleDevice().flush();
+  installConsoleDevice(nullptr);
+  removeConsoleInterrupts();
+  keyboard().restoreConsoleMode();
+}

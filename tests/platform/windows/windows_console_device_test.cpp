@@ -1,0 +1,340 @@
+#include "platform/windows/windows_console_device.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cctype>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "console/console_screen.h"
+#include "console/console_state.h"
+#include "game/application.h"
+#include "support/scripted_game.h"
+#include "support/scripted_keyboard.h"
+
+// These run on a console screen buffer of their own, never shown, and read
+// back what the console holds, so they pin what Windows does with the calls
+// and not how Wine draws the buffer on its terminal (where it skips some fills
+// in the middle of a row and gives a wide character one cell).
+
+namespace {
+
+constexpr Coord kSize{84, 30};
+
+struct ConsoleCell {
+  wchar_t character = L' ';
+  WORD attributes = 0;
+  friend bool operator==(const ConsoleCell&, const ConsoleCell&) = default;
+};
+
+// A fresh screen buffer of `size`, its window as large as the buffer.
+class PrivateScreenBuffer {
+ public:
+  explicit PrivateScreenBuffer(Coord size = kSize)
+      : handle_(CreateConsoleScreenBuffer(GENERIC_READ | GENERIC_WRITE,
+                                          FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                          CONSOLE_TEXTMODE_BUFFER, nullptr)) {
+    EXPECT_NE(handle_, INVALID_HANDLE_VALUE) << "no console: run under on_console.sh";
+    const SMALL_RECT smallest{0, 0, 0, 0};
+    SetConsoleWindowInfo(handle_, TRUE, &smallest);
+    EXPECT_TRUE(SetConsoleScreenBufferSize(handle_, {size.column, size.row}));
+    const SMALL_RECT whole{0, 0, static_cast<SHORT>(size.column - 1),
+                           static_cast<SHORT>(size.row - 1)};
+    EXPECT_TRUE(SetConsoleWindowInfo(handle_, TRUE, &whole));
+    SetConsoleTextAttribute(handle_, kDefaultAttributes);
+    DWORD done = 0;
+    const DWORD cells = static_cast<DWORD>(size.column) * size.row;
+    FillConsoleOutputCharacterW(handle_, L' ', cells, {0, 0}, &done);
+    FillConsoleOutputAttribute(handle_, kDefaultAttributes, cells, {0, 0}, &done);
+    SetConsoleCursorPosition(handle_, {0, 0});
+  }
+  ~PrivateScreenBuffer() { CloseHandle(handle_); }
+  PrivateScreenBuffer(const PrivateScreenBuffer&) = delete;
+  PrivateScreenBuffer& operator=(const PrivateScreenBuffer&) = delete;
+
+  HANDLE handle() const { return handle_; }
+
+  CONSOLE_SCREEN_BUFFER_INFO info() const {
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    EXPECT_TRUE(GetConsoleScreenBufferInfo(handle_, &info));
+    return info;
+  }
+  std::wstring text(Coord first, int count) const {
+    std::wstring text(static_cast<std::size_t>(count), L'\0');
+    DWORD read = 0;
+    ReadConsoleOutputCharacterW(handle_, text.data(), static_cast<DWORD>(count),
+                                {first.column, first.row}, &read);
+    text.resize(read);
+    return text;
+  }
+  std::vector<WORD> attributes(Coord first, int count) const {
+    std::vector<WORD> attributes(static_cast<std::size_t>(count));
+    DWORD read = 0;
+    ReadConsoleOutputAttribute(handle_, attributes.data(), static_cast<DWORD>(count),
+                               {first.column, first.row}, &read);
+    attributes.resize(read);
+    return attributes;
+  }
+  std::vector<ConsoleCell> cells() const {
+    const COORD size = info().dwSize;
+    const int count = size.X * size.Y;
+    const std::wstring characters = text({0, 0}, count);
+    const std::vector<WORD> colours = attributes({0, 0}, count);
+    std::vector<ConsoleCell> cells;
+    for (std::size_t i = 0; i < characters.size() && i < colours.size(); ++i) {
+      cells.push_back({characters[i], colours[i]});
+    }
+    return cells;
+  }
+
+ private:
+  HANDLE handle_;
+};
+
+TEST(WindowsConsoleDevice, ResizesOnlyAsTheConsoleAllows) {
+  PrivateScreenBuffer console;
+  WindowsConsoleDevice device(console.handle());
+  const Coord largest = device.largestWindowSize();
+  ASSERT_GE(largest.column, kSize.column);
+  ASSERT_GE(largest.row, kSize.row);
+
+  EXPECT_FALSE(device.setScreenBufferSize({80, 30})) << "a buffer narrower than its window";
+  EXPECT_FALSE(device.setWindowRect({0, 0, 84, 29})) << "a window wider than its buffer";
+  const auto wider = static_cast<std::int16_t>(largest.column + 10);
+  EXPECT_TRUE(device.setScreenBufferSize({wider, 40}));
+  // Windows also refuses a window wider than the display can show; Wine takes it.
+  EXPECT_TRUE(device.setWindowRect({0, 0, 79, 39}));
+  EXPECT_TRUE(device.setScreenBufferSize({80, 40}));
+
+  ScreenBufferInfo info;
+  ASSERT_TRUE(device.readScreenBufferInfo(info));
+  EXPECT_EQ(info.size, (Coord{80, 40}));
+  EXPECT_EQ(info.window, (WindowRect{0, 0, 79, 39}));
+  EXPECT_EQ(info.attributes, kDefaultAttributes);
+}
+
+TEST(WindowsConsoleDevice, TheConsoleLayerSizesTheConsoleWithinTheLargestWindow) {
+  PrivateScreenBuffer console;
+  installConsoleDevice(std::make_unique<WindowsConsoleDevice>(console.handle()));
+  const Coord largest = consoleDevice().largestWindowSize();
+  setConsoleSize(84, 40);
+  EXPECT_EQ(console.info().dwSize.X, 84);
+  EXPECT_EQ(console.info().dwSize.Y, 40);
+  setConsoleSize(1000, 1000);
+  EXPECT_EQ(console.info().dwSize.X, largest.column);
+  EXPECT_EQ(console.info().dwSize.Y, largest.row);
+  setConsoleSize(9, 30);
+  EXPECT_EQ(console.info().dwSize.X, largest.column);
+  installConsoleDevice(nullptr);
+}
+
+struct TextCase {
+  const char* what;
+  std::vector<std::string> pieces;  // written one writeText each
+  std::wstring cells;               // what row 0 holds from column 0
+};
+
+class WindowsConsoleText : public testing::TestWithParam<TextCase> {};
+
+TEST_P(WindowsConsoleText, FillsOneCellPerCharacter) {
+  PrivateScreenBuffer console;
+  WindowsConsoleDevice device(console.handle());
+  for (const std::string& piece : GetParam().pieces) device.writeText(piece);
+  device.flush();
+  const std::wstring& want = GetParam().cells;
+  EXPECT_EQ(console.text({0, 0}, static_cast<int>(want.size())), want);
+  EXPECT_EQ(console.info().dwCursorPosition.X, static_cast<SHORT>(want.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WindowsConsoleText,
+    testing::Values(
+        TextCase{"ascii", {"Ann 300"}, L"Ann 300"},
+        TextCase{"latin", {"Zo\xC3\xAB Jos\xC3\xA9"}, L"Zo\u00EB Jos\u00E9"},
+        TextCase{
+            "cut between writes", {"Zo\xC3", "\xAB", "|\xE2\x82", "\xAC|"}, L"Zo\u00EB|\u20AC|"},
+        TextCase{"above U+FFFF",
+                 {"a\xF0\x9F\x8E\xB3"
+                  "b"},
+                 L"a\uFFFDb"},
+        TextCase{"cut above U+FFFF",
+                 {"a\xF0\x9F", "\x8E",
+                  "\xB3"
+                  "b"},
+                 L"a\uFFFDb"},
+        TextCase{"ill-formed", {"a\xC3(\xFF\xED\xA0\x80z"}, L"a\uFFFD(\uFFFD\uFFFD\uFFFD\uFFFDz"},
+        TextCase{"controls",
+                 {"a\x1B[31mb\x07\x08\x7F\xC2\x9B"},
+                 L"a\uFFFD[31mb\uFFFD\uFFFD\uFFFD\uFFFD"}),
+    [](const testing::TestParamInfo<TextCase>& info) {
+      std::string name = info.param.what;
+      for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      }
+      return name;
+    });
+
+TEST(WindowsConsoleDevice, TextLandsInOrderWithTheConsoleCalls) {
+  PrivateScreenBuffer console;
+  WindowsConsoleDevice device(console.handle());
+  device.writeText("ab\n");
+  device.setTextAttribute(0x0E);
+  device.writeText("Y");
+  device.setTextAttribute(0x07);
+  device.writeText("n");
+  device.setCursorPosition({5, 3});
+  device.writeText("cd");
+  ScreenBufferInfo info;
+  ASSERT_TRUE(device.readScreenBufferInfo(info));
+  EXPECT_EQ(info.cursor, (Coord{7, 3}));
+  EXPECT_EQ(console.text({0, 0}, 2), L"ab");
+  EXPECT_EQ(console.text({0, 1}, 2), L"Yn");
+  EXPECT_EQ(console.attributes({0, 1}, 2), (std::vector<WORD>{0x0E, 0x07}));
+  EXPECT_EQ(console.text({5, 3}, 2), L"cd");
+}
+
+TEST(WindowsConsoleDevice, FillsRunOnAcrossRowsStopAtTheEndAndLeaveTheCursor) {
+  PrivateScreenBuffer console;
+  WindowsConsoleDevice device(console.handle());
+  device.setCursorPosition({3, 7});
+  EXPECT_TRUE(device.fillCharacter(U'x', 100, {80, 0}));
+  EXPECT_TRUE(device.fillAttribute(0x1E, 100, {80, 0}));
+  EXPECT_EQ(console.text({79, 0}, 6), L" xxxxx");
+  EXPECT_EQ(console.text({0, 2}, 13), L"xxxxxxxxxxxx ");
+  EXPECT_EQ(console.attributes({11, 2}, 2), (std::vector<WORD>{0x1E, 0x07}));
+  // At the bottom nothing scrolls: the row above keeps its blanks.
+  EXPECT_TRUE(device.fillCharacter(U'y', 1000, {80, 29}));
+  EXPECT_EQ(console.text({80, 29}, 4), L"yyyy");
+  EXPECT_EQ(console.text({0, 28}, 1), L" ");
+  EXPECT_EQ(console.text({0, 0}, 1), L" ");
+  // A cell holds one UTF-16 unit.
+  EXPECT_TRUE(device.fillCharacter(U'\U0001F3B3', 2, {0, 5}));
+  EXPECT_EQ(console.text({0, 5}, 3), L"\uFFFD\uFFFD ");
+  // Windows refuses a fill that starts below the buffer; Wine reports a fill of
+  // nothing. Either way nothing changes.
+  device.fillCharacter(U'z', 1, {0, 30});
+  EXPECT_EQ(console.info().dwSize.Y, 30);
+  EXPECT_EQ(console.text({0, 29}, 1), L" ");
+  EXPECT_EQ(console.info().dwCursorPosition.X, 3);
+  EXPECT_EQ(console.info().dwCursorPosition.Y, 7);
+}
+
+TEST(WindowsConsoleDevice, RefusesACursorOutsideTheBuffer) {
+  PrivateScreenBuffer console;
+  WindowsConsoleDevice device(console.handle());
+  EXPECT_TRUE(device.setCursorPosition({83, 29}));
+  EXPECT_FALSE(device.setCursorPosition({84, 0}));
+  EXPECT_FALSE(device.setCursorPosition({0, 30}));
+  EXPECT_FALSE(device.setCursorPosition({-1, 0}));
+  EXPECT_EQ(console.info().dwCursorPosition.X, 83);
+  EXPECT_EQ(console.info().dwCursorPosition.Y, 29);
+}
+
+TEST(WindowsConsoleDevice, SetsTheWindowTitle) {
+  PrivateScreenBuffer console;
+  WindowsConsoleDevice device(console.handle());
+  wchar_t before[256] = {};
+  GetConsoleTitleW(before, 256);
+  EXPECT_TRUE(device.setTitle(U"Tenvale Bowling! \u00E9"));
+  wchar_t title[256] = {};
+  GetConsoleTitleW(title, 256);
+  EXPECT_EQ(std::wstring(title), L"Tenvale Bowling! \u00E9");
+  SetConsoleTitleW(before);
+}
+
+TEST(WindowsConsoleDevice, GivesTheConsoleItsColoursBackAtTheEnd) {
+  PrivateScreenBuffer console;
+  SetConsoleTextAttribute(console.handle(), 0x1F);
+  {
+    WindowsConsoleDevice device(console.handle());
+    EXPECT_EQ(device.initialAttributes(), 0x1F);
+    device.setTextAttribute(0x0E);
+    device.writeText("cut \xC3");
+  }
+  EXPECT_EQ(console.info().wAttributes, 0x1F);
+  EXPECT_EQ(console.text({0, 0}, 5), L"cut \uFFFD");
+}
+
+// The console echoes a typed line where the cursor is; the scripted keyboard
+// hands its lines to the device as the console's keyboard would.
+struct ConsoleShot {
+  std::vector<ConsoleCell> cells;
+  Coord cursor;
+  friend bool operator==(const ConsoleShot&, const ConsoleShot&) = default;
+};
+
+class EchoingConsoleDevice : public WindowsConsoleDevice {
+ public:
+  EchoingConsoleDevice(HANDLE output, const PrivateScreenBuffer& console,
+                       std::vector<ConsoleShot>& shots)
+      : WindowsConsoleDevice(output), console_(console), shots_(shots) {}
+  void echoInput(std::string_view typed) override { writeText(typed); }
+  void flush() override {
+    WindowsConsoleDevice::flush();
+    const COORD cursor = console_.info().dwCursorPosition;
+    shots_.push_back({console_.cells(), {cursor.X, cursor.Y}});
+  }
+
+ private:
+  const PrivateScreenBuffer& console_;
+  std::vector<ConsoleShot>& shots_;
+};
+
+ConsoleShot modelShot(const ScreenBuffer& screen) {
+  ConsoleShot shot{{}, screen.cursor()};
+  for (int row = 0; row < screen.size().row; ++row) {
+    for (const Cell& cell : screen.row(row)) {
+      shot.cells.push_back({static_cast<wchar_t>(cell.character), cell.attributes});
+    }
+  }
+  return shot;
+}
+
+std::string rowsOf(const std::vector<ConsoleCell>& cells, int columns) {
+  std::string text;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const wchar_t c = cells[i].character;
+    text += c < 0x80 ? static_cast<char>(c) : '?';
+    if ((i + 1) % static_cast<std::size_t>(columns) == 0) text += '\n';
+  }
+  return text;
+}
+
+// Whole games through the real console functions leave, at every question,
+// the same cells and colours as the console model of the other tests.
+TEST(WindowsConsoleDevice, WholeGamesShowWhatTheConsoleModelShows) {
+  for (const int players : {1, 3, 6}) {
+    SCOPED_TRACE(players);
+    const std::vector<std::string> script = gameScript(players, 7u + players);
+    const ScriptedGame model = playScriptedGame(script, kSize, {84, 46});
+
+    PrivateScreenBuffer console;
+    std::vector<ConsoleShot> shots;
+    installConsoleDevice(std::make_unique<EchoingConsoleDevice>(console.handle(), console, shots));
+    ScriptedKeyboard keyboard(script);
+    std::streambuf* const standardInput = std::cin.rdbuf(&keyboard);
+    {
+      Application application;
+      application.initialize();
+      application.run();
+    }
+    installConsoleDevice(nullptr);
+    std::cin.rdbuf(standardInput);
+    std::cin.clear();
+
+    ASSERT_EQ(shots.size(), model.screens.size());
+    for (std::size_t i = 0; i < shots.size(); ++i) {
+      const ScreenBuffer& want = model.screens[i];
+      ASSERT_EQ(shots[i], modelShot(want))
+          << "screen " << i << ", want:\n"
+          << rowsOf(modelShot(want).cells, want.size().column) << "got (cursor "
+          << shots[i].cursor.column << "," << shots[i].cursor.row << "):\n"
+          << rowsOf(shots[i].cells, want.size().column);
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+# Ctrl-C under Wine at each kind of question: the program ends as a Windows
+# console program ends on Ctrl-C, with STATUS_CONTROL_C_EXIT (0xC000013A, of
+# which Wine passes on the low byte, 58), the question stays, and what the
+# shell writes next is in the default colours. Ctrl-Break and closing the
+# window take the same handler; Wine's terminal console has no key for the one
+# and does not report the other.
+set -u
+source "$(dirname "$0")/../e2e/support/tmux_session.bash"
+WINE_PROGRAM=${1:?usage: wine_tmux_interrupt.sh tenvale-wine}
+tmux_setup "$WINE_PROGRAM"
+WINE_WAIT_SECONDS=${WINE_WAIT_SECONDS:-20}
+TMUX_WAIT_SECONDS=$WINE_WAIT_SECONDS
+kInterruptedStatus=58
+
+declare -A REACH=(
+  [count]=""
+  [name]="2"
+  [ball]=$'1\nAnn\n10'
+  [again]=$'1\nAnn'$(printf '\n0%.0s' {1..20})
+)
+declare -A QUESTION=(
+  [count]="Please enter the number of players (1-6):"
+  [name]="Please enter a name for player 1:"
+  [ball]="How many pins were hit on this bowl?"
+  [again]="Would you like to play again?"
+)
+
+for kind in "${!QUESTION[@]}"; do start_game "$kind"; done
+for kind in "${!QUESTION[@]}"; do
+  wait_for_text "$kind" "Please enter the number of players (1-6):"
+  [[ -n ${REACH[$kind]} ]] && type_line "$kind" "${REACH[$kind]}"
+done
+for kind in "${!QUESTION[@]}"; do
+  wait_for_text "$kind" "${QUESTION[$kind]}"
+  tmx send-keys -t "$kind" C-c
+done
+for kind in "${!QUESTION[@]}"; do
+  wait_for_text "$kind" "[exit "
+  # Wine's console leaves the cursor after the question, where the shell goes on.
+  line=$(shown_text "$kind" | grep -n -F -- " ${QUESTION[$kind]} [exit " | tail -n 1)
+  [[ -n $line ]] || { show_screen "$kind"; fail "$kind: the question did not stay, or the shell's line is not after it"; }
+  row=$((${line%%:*} - 1))
+  status=${line##*\[exit }
+  [[ $status == "$kInterruptedStatus]" ]] || { show_screen "$kind"; fail "$kind: exit status ${status%]}"; }
+  [[ -z $(shown_colours "$kind" | sed -n "$((row + 1))p") ]] || { show_screen "$kind"; fail "$kind: the colours were not restored"; }
+done
+echo "PASS"
