@@ -12,7 +12,7 @@
 
 #include "least_cell_diff.h"
 #include "platform/posix/terminal_renderer.h"
-#include "platform/posix/terminal_view.h"
+#include "platform/terminal_view.h"
 #include "support/scripted_game.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "platform/posix/terminal_renderer.h"
-#include "platform/posix/terminal_view.h"
 #include "platform/screen_buffer_device.h"
+#include "platform/terminal_view.h"
 #include "support/vterm_screen.h"
 
 // A screen buffer device wired as the terminal device wires its model: the

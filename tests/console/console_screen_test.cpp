@@ -326,6 +326,7 @@ TEST(PrintFormatted, FieldWidthsPadTextToColumns) {
       EXPECT_EQ(console.screen().trimmedRowText(0), test.utf8);
     }
     ScopedLocale locale("C");
+    if (!textReadByTheByte()) continue;
     ConsoleFixture console({40, 2}, {40, 2});
     printFormatted(test.format, test.text);
     EXPECT_EQ(console.screen().trimmedRowText(0), test.c);

@@ -183,6 +183,7 @@ TEST(ValidateName, MeasuresTheNameInColumnsOfTheLocale) {
       EXPECT_EQ(game.validateName(test.name), test.utf8) << "UTF-8: " << test.name;
     }
     ScopedLocale locale("C");
+    if (!textReadByTheByte()) continue;
     EXPECT_EQ(game.validateName(test.name), test.c) << "C: " << test.name;
   }
 }

@@ -39,7 +39,8 @@ const std::vector<TextCase> kTextCases = {
      "Jos\xc3\xa9!",
      U"Jos\u00e9!     ",
      {5, 0},
-     U"Jos??" U"!    ",
+     U"Jos??"
+     U"!    ",
      5},
     {"wide characters take two cells",
      "\xe7\x94\xb0\xe4\xb8\xad",
@@ -111,6 +112,7 @@ TEST(ScreenBufferText, CellsHoldTheCharactersOfTheLocale) {
       EXPECT_EQ(textWidth(test.text), test.width);
     }
     ScopedLocale locale("C");
+    if (!textReadByTheByte()) continue;
     ScreenBuffer screen({10, 2}, {10, 2});
     screen.write(test.text);
     EXPECT_EQ(cellsOf(screen, 0).substr(0, test.c.size()), test.c);

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "console/console_state.h"
-#include "platform/posix/terminal_view.h"
 #include "platform/screen_buffer_device.h"
+#include "platform/terminal_view.h"
 #include "support/scripted_keyboard.h"
 
 // A screen buffer device that keeps a copy of the screen each time the game

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/posix/terminal_renderer.h"
-#include "platform/posix/terminal_view.h"
+#include "platform/terminal_view.h"
 #include "support/vterm_screen.h"
 
 // A model, the renderer and an emulator wired together as the terminal device

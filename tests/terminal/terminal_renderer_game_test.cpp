@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/posix/terminal_renderer.h"
-#include "platform/posix/terminal_view.h"
+#include "platform/terminal_view.h"
 #include "support/scoped_locale.h"
 #include "support/scripted_game.h"
 #include "support/vterm_screen.h"

@@ -7,8 +7,8 @@
 #include "platform/console_device.h"
 #include "platform/console_types.h"
 #include "platform/posix/terminal_renderer.h"
-#include "platform/posix/terminal_view.h"
 #include "platform/screen_buffer.h"
+#include "platform/terminal_view.h"
 
 // The console on a POSIX terminal. Every console function and all text act on
 // a screen buffer, the model of what the screen must show; each flush sends the

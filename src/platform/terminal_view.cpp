@@ -1,4 +1,4 @@
-#include "platform/posix/terminal_view.h"
+#include "platform/terminal_view.h"
 
 #include <algorithm>
 
