@@ -1,6 +1,6 @@
 // Plays scripted games of 1 to 6 players through the terminal device on a
-// pseudo-terminal of 84 x 46, with the kernel's own echo of every typed line,
-// and prints what each question cost: write calls, and bytes sent against a
+// pseudo-terminal of 84 x 46, the keys read and drawn by the program's own
+// line editor, and prints what each question cost: write calls, and bytes sent against a
 // whole repaint of the same screen. `terminal_device_bench [--balls]`: one line
 // per ball as well.
 
@@ -19,9 +19,10 @@
 #include <vector>
 
 #include "console/console_state.h"
-#include "console/keyboard_input.h"
 #include "game/application.h"
 #include "platform/posix/terminal_device.h"
+#include "platform/posix/terminal_device_console.h"
+#include "platform/posix/terminal_keyboard.h"
 #include "platform/posix/terminal_renderer.h"
 #include "support/scripted_game.h"
 
@@ -92,10 +93,11 @@ std::vector<Question> playOnPty(const std::vector<std::string>& script) {
   ::fcntl(user, F_SETFL, O_NONBLOCK);
   std::vector<Question> questions;
   {
-    KeyboardInput keyboard(terminal);
-    std::streambuf* saved = std::cin.rdbuf(&keyboard);
     auto device = std::make_unique<MeasuredDevice>(terminal, user, script);
     MeasuredDevice* measured = device.get();
+    TerminalDeviceConsole console(*measured);
+    TerminalKeyboard keyboard(terminal, console, true);
+    std::streambuf* saved = std::cin.rdbuf(&keyboard);
     installConsoleDevice(std::move(device));
     {
       Application application;
@@ -103,6 +105,7 @@ std::vector<Question> playOnPty(const std::vector<std::string>& script) {
       application.run();
     }
     questions = measured->questions();
+    keyboard.release();
     installConsoleDevice(nullptr);
     std::cin.rdbuf(saved);
     std::cin.clear();

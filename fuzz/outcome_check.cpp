@@ -91,7 +91,10 @@ void checkOutcome(std::string_view input, const ProgramRun& run, std::string_vie
   if (!expected.registered) expectEqual("input ended", 1, run.inputEnded);
 }
 
-std::string withMistakesTakenBack(std::string_view input, std::uint32_t seed) {
+std::string withMistakesTakenBack(std::string_view typed, std::uint32_t seed) {
+  // The lines as edited: their line ends are the ones the reference counts.
+  const std::string lines = typedLines(typed);
+  const std::string_view input = lines;
   const auto draw = [&seed](std::size_t bound) {
     seed = seed * 1103515245u + 12345u;
     return (seed >> 8) % bound;

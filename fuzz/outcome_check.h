@@ -13,9 +13,10 @@
 // which the fuzzer reports as a finding.
 void checkOutcome(std::string_view input, const ProgramRun& run, std::string_view transcript);
 
-// `input` with up to three mistyped balls, each taken back by an undo on the
-// line after it, put in front of lines whose first word answers a pin question
-// (the reference's `pinLines`); which ones and how many pins come from `seed`.
+// The lines typed as `input`, edited, with up to three mistyped balls, each
+// taken back by an undo on the line after it, put in front of lines whose first
+// word answers a pin question (the reference's `pinLines`); which ones and how
+// many pins come from `seed`.
 std::string withMistakesTakenBack(std::string_view input, std::uint32_t seed);
 
 // The game that `input` left equals the one it left with mistakes taken back.

@@ -7,9 +7,9 @@
 #include "game/application.h"
 #include "typed_input.h"
 
-ProgramRun runProgram(std::string_view input, std::unique_ptr<ConsoleDevice> device) {
+ProgramRun runProgram(std::string_view input, std::unique_ptr<ScreenBufferDevice> device) {
   ProgramRun run;
-  TypedInput keyboard(input);
+  TypedInput keyboard(input, device->screen());
   std::streambuf* const realInput = std::cin.rdbuf(&keyboard);
   std::cin.clear();
   installConsoleDevice(std::move(device));

@@ -6,6 +6,7 @@
 
 #include "game/game.h"
 #include "platform/console_device.h"
+#include "platform/screen_buffer_device.h"
 
 // What one run of the whole program left behind, for the checks.
 struct ProgramRun {
@@ -15,7 +16,8 @@ struct ProgramRun {
   std::size_t linesRead = 0;
 };
 
-// Runs the program as its entry point does, on `input` typed at a console
-// that `device` stands for. The console state and the standard streams are put
+// Runs the program as its entry point does, on `input` typed at a terminal
+// whose console `device` stands for: the keys are read and edited there as
+// the program's keyboard does on a terminal. The console state and the standard streams are put
 // back afterwards, so nothing of one run reaches the next.
-ProgramRun runProgram(std::string_view input, std::unique_ptr<ConsoleDevice> device);
+ProgramRun runProgram(std::string_view input, std::unique_ptr<ScreenBufferDevice> device);

@@ -17,6 +17,195 @@ constexpr int kMaxName = 16;
 constexpr wchar_t kLastCodePoint = 0x10FFFF;
 constexpr long long kLargestInt = 2147483647;
 
+// The keyboard's reading of keys typed at a terminal (C locale), written apart
+// from it: what the line editor hands the prompts.
+constexpr char kEscape = '\x1b';
+constexpr std::size_t kLongestLine = 1 << 16;
+
+enum class Edit { None, Left, Right, Home, End, Delete, Enter, Text };
+
+// An escape sequence from `at` (an escape): where it ends, one past, and what
+// it does. A byte that cannot go on the sequence ends it and counts on its own.
+struct Sequence {
+  std::size_t end;
+  Edit edit = Edit::None;
+  char text = 0;
+};
+
+bool within(char byte, int low, int high) {
+  const auto value = static_cast<unsigned char>(byte);
+  return value >= low && value <= high;
+}
+
+Edit cursorEdit(char final) {
+  switch (final) {
+    case 'C':
+      return Edit::Right;
+    case 'D':
+      return Edit::Left;
+    case 'H':
+      return Edit::Home;
+    case 'F':
+      return Edit::End;
+    default:
+      return Edit::None;
+  }
+}
+
+Sequence controlSequence(std::string_view in, std::size_t i) {
+  const std::size_t start = i;
+  while (i < in.size() && within(in[i], 0x20, 0x3F)) ++i;
+  if (i == in.size()) return {i};
+  const char final = in[i];
+  if (!within(final, 0x40, 0x7E)) return {i};
+  const std::string_view parameters = in.substr(start, i - start);
+  ++i;
+  if (final == 'M' && parameters.empty()) return {std::min(i + 3, in.size())};
+  if (!parameters.empty() &&
+      std::string_view("<=>?").find(parameters[0]) != std::string_view::npos) {
+    return {i};
+  }
+  if (final != '~') return {i, cursorEdit(final)};
+  int first = 0;
+  std::size_t digits = 0;
+  while (digits < parameters.size() && within(parameters[digits], '0', '9') && first < 100000) {
+    first = first * 10 + (parameters[digits++] - '0');
+  }
+  if (digits == 0) return {i};
+  if (first == 1 || first == 7) return {i, Edit::Home};
+  if (first == 4 || first == 8) return {i, Edit::End};
+  if (first == 3) return {i, Edit::Delete};
+  return {i};
+}
+
+Sequence singleShift(std::string_view in, std::size_t i) {
+  while (i < in.size() && within(in[i], 0x30, 0x3F)) ++i;
+  if (i == in.size()) return {i};
+  const char final = in[i];
+  if (!within(final, 0x40, 0x7E)) return {i};
+  if (final == 'M') return {i + 1, Edit::Enter};
+  constexpr std::string_view kKeypad = "pqrstuvwxyjkmno";
+  constexpr std::string_view kShown = "0123456789*+-./";
+  const std::size_t key = kKeypad.find(final);
+  if (key != std::string_view::npos) return {i + 1, Edit::Text, kShown[key]};
+  return {i + 1, cursorEdit(final)};
+}
+
+Sequence controlString(std::string_view in, std::size_t i) {
+  for (; i < in.size(); ++i) {
+    const char byte = in[i];
+    if (byte == '\x07' || byte == '\x18' || byte == '\x1a') return {i + 1};
+    if (byte != kEscape) continue;
+    if (i + 1 == in.size()) return {i + 1};
+    // ESC \ ends it; any other escape starts a sequence of its own.
+    return {in[i + 1] == '\\' ? i + 2 : i};
+  }
+  return {i};
+}
+
+Sequence escapeSequence(std::string_view in, std::size_t at) {
+  std::size_t i = at + 1;
+  if (i == in.size()) return {i};
+  const char next = in[i];
+  if (next == '[') return controlSequence(in, i + 1);
+  if (next == 'O') return singleShift(in, i + 1);
+  if (std::string_view("]P_^X").find(next) != std::string_view::npos) {
+    return controlString(in, i + 1);
+  }
+  if (within(next, 0x20, 0x2F)) {
+    while (i < in.size() && within(in[i], 0x20, 0x2F)) ++i;
+    if (i == in.size()) return {i};
+    return {within(in[i], 0x30, 0x7F) ? i + 1 : i};
+  }
+  // Alt with a key; an escape before a control or another escape is alone.
+  return {within(next, 0x30, 0x7F) ? i + 1 : i};
+}
+
+struct TypedLine {
+  std::string text;
+  std::size_t cursor = 0;
+
+  void insert(char byte) {
+    if (text.size() + 1 > kLongestLine) return;
+    text.insert(cursor++, 1, byte);
+  }
+  void eraseTo(std::size_t from) {
+    text.erase(from, cursor - from);
+    cursor = from;
+  }
+  void eraseWord() {
+    std::size_t start = cursor;
+    while (start > 0 && text[start - 1] == ' ') --start;
+    while (start > 0 && text[start - 1] != ' ') --start;
+    eraseTo(start);
+  }
+  void apply(Edit edit, char text) {
+    switch (edit) {
+      case Edit::Left:
+        cursor -= cursor > 0;
+        break;
+      case Edit::Right:
+        cursor += cursor < this->text.size();
+        break;
+      case Edit::Home:
+        cursor = 0;
+        break;
+      case Edit::End:
+        cursor = this->text.size();
+        break;
+      case Edit::Delete:
+        if (cursor < this->text.size()) this->text.erase(cursor, 1);
+        break;
+      case Edit::Text:
+        insert(text);
+        break;
+      case Edit::None:
+      case Edit::Enter:
+        break;
+    }
+  }
+};
+
+std::string editedLines(std::string_view in) {
+  std::string lines;
+  TypedLine line;
+  for (std::size_t i = 0; i < in.size();) {
+    const char byte = in[i];
+    if (byte == kEscape) {
+      const Sequence sequence = escapeSequence(in, i);
+      i = sequence.end;
+      if (sequence.edit == Edit::Enter) {
+        lines += line.text + '\n';
+        line = {};
+      } else {
+        line.apply(sequence.edit, sequence.text);
+      }
+      continue;
+    }
+    ++i;
+    if (byte == '\r' || byte == '\n') {
+      lines += line.text + '\n';
+      line = {};
+    } else if (byte == '\x04') {
+      return lines + line.text;
+    } else if (byte == '\x08' || byte == '\x7f') {
+      if (line.cursor > 0) {
+        --line.cursor;
+        line.text.erase(line.cursor, 1);
+      }
+    } else if (byte == '\x15') {
+      line.eraseTo(0);
+    } else if (byte == '\x17') {
+      line.eraseWord();
+    } else if (byte == '\t') {
+      line.insert(' ');
+    } else if (!within(byte, 0x00, 0x1F)) {
+      line.insert(byte);
+    }
+  }
+  return lines + line.text;
+}
+
 class Words {
  public:
   explicit Words(std::string_view input) : rest_(input) {}
@@ -222,7 +411,8 @@ bool playGame(Words& words, ReferenceOutcome& outcome) {
 
 ReferenceOutcome playReference(std::string_view input) {
   ReferenceOutcome outcome;
-  Words words(input);
+  const std::string lines = editedLines(input);
+  Words words(lines);
   for (;;) {
     outcome.players.clear();
     outcome.registered = registration(words, outcome.players);
@@ -230,6 +420,10 @@ ReferenceOutcome playReference(std::string_view input) {
     if (!playGame(words, outcome)) return outcome;
     ++outcome.gameNumber;
   }
+}
+
+std::string typedLines(std::string_view input) {
+  return editedLines(input);
 }
 
 std::string referenceResultsText(const ReferenceOutcome& outcome) {

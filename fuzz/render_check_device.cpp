@@ -58,23 +58,6 @@ void RenderCheckDevice::followCursor() {
   view_.follow(screen(), emulator_.size().row);
 }
 
-void RenderCheckDevice::echoInput(std::string_view typed) {
-  ScreenBufferDevice::echoInput(typed);
-  followCursor();
-  // A terminal reads the echo in pieces, cut anywhere; the cuts here follow
-  // from the bytes, so that an input always gives the same ones.
-  const std::string echo = terminalEcho(typed);
-  std::size_t start = 0;
-  for (std::size_t at = 0; at < echo.size(); ++at) {
-    const auto byte = static_cast<unsigned char>(echo[at]);
-    if (at + 1 == echo.size() || (byte + at) % 3 == 0) {
-      emulator_.feed(std::string_view(echo).substr(start, at + 1 - start));
-      start = at + 1;
-    }
-  }
-  renderer_.applyEcho(typed);
-}
-
 void RenderCheckDevice::flush() {
   if (inputOver_) return;
   std::streambuf* keyboard = std::cin.rdbuf();
@@ -83,6 +66,8 @@ void RenderCheckDevice::flush() {
 }
 
 void RenderCheckDevice::renderAndCheck() {
+  // The line editor draws in the model itself.
+  followCursor();
   std::string bytes;
   renderer_.render(screen(), bytes, view_.top());
   emulator_.feed(bytes);

@@ -9,12 +9,11 @@
 
 // A screen buffer device wired as the terminal device wires its model: the
 // console keeps the size the program gives it, a terminal smaller than it
-// shows the view that follows the cursor, before each wait for the keyboard
-// the model is rendered into a real terminal emulator, and each typed line
-// goes into the model as the console echoes it and into the emulator as a
-// terminal echoes it, in pieces. After every render the emulator must show
-// the model's view: cells, colours, cursor, title; on a difference it says
-// what differs and aborts, which the fuzzer reports as a finding.
+// shows the view that follows the cursor, and before each wait for the
+// keyboard the model, with the answer the line editor drew into it so far,
+// is rendered into a real terminal emulator. After every render the emulator
+// must show the model's view: cells, colours, cursor, title; on a difference
+// it says what differs and aborts, which the fuzzer reports as a finding.
 class RenderCheckDevice : public ScreenBufferDevice {
  public:
   explicit RenderCheckDevice(Coord terminal);
@@ -22,7 +21,6 @@ class RenderCheckDevice : public ScreenBufferDevice {
   bool setScreenBufferSize(Coord size) override;
   bool setCursorPosition(Coord position) override;
   void writeText(std::string_view text) override;
-  void echoInput(std::string_view typed) override;
   // Renders while the keyboard still has bytes, and once more at its end;
   // what the program draws after that, nobody waits at.
   void flush() override;

@@ -3,5 +3,6 @@
 #include <string_view>
 
 // Writes all of `data` to `fd` in as few write calls as the kernel allows,
-// retrying partial writes and interruptions. False when the output refuses.
+// retrying partial writes and interruptions, and waiting while a non-blocking
+// descriptor is full. False when the output refuses.
 bool writeAll(int fd, std::string_view data);

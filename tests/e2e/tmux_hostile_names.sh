@@ -5,17 +5,20 @@ set -u
 source "$(dirname "$0")/support/tmux_session.bash"
 tmux_setup "$@"
 
-# Each name as the bytes typed, in hex. None is a line-editing or signal key.
+# Each name as the bytes typed, in hex. Escape sequences are keys of no
+# meaning to the keyboard: never shown, never part of a name. Bytes that no
+# sequence holds (C1 controls alone, in UTF-8 or not) are characters, shown
+# safely.
 NAMES=(
-  "1b 5d 32 3b 50 57 4e 07"                   # OSC 2: retitle the window "PWN"
-  "1b 5d 35 32 3b 63 3b 61 47 6b 3d 07"       # OSC 52: put "hi" on the clipboard
-  "1b 5b 34 31 6d 1b 5b 32 4a 1b 5b 48"       # red background, clear, home
+  "41 6e 6e 1b 5d 32 3b 50 57 4e 07"          # Ann, OSC 2: retitle the window "PWN"
+  "42 6f 62 1b 5d 35 32 3b 63 3b 61 47 6b 3d 07" # Bob, OSC 52: put "hi" on the clipboard
+  "1b 5b 34 31 6d 1b 5b 32 4a 1b 5b 48 43 79 64" # red background, clear, home, Cyd
   "9b 33 31 6d 9b 48 9b 3f 32 35 6c"          # raw C1 CSI: red, home, hide cursor
   "0e 1b 29 30 71 71 71"                      # shift out to line drawing
   "c2 9d 32 3b 58 c2 9c c2 9b 32 4a"          # C1 in UTF-8: OSC title, CSI clear
 )
 # Pieces of each name that are plain text and must show on its row.
-VISIBLE=("PWN" "aGk=" "41m" "31m" "qqq" "2;X")
+VISIBLE=("Ann" "Bob" "Cyd" "31m" "qqq" "2;X")
 
 check_untouched() {
   local hostile=$1 when="$1, $2" row text

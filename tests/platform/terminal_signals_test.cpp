@@ -74,6 +74,10 @@ TEST(TerminalSignals, EndingSignalsRestoreTheTerminalAndEndWithTheSignalsOwnStat
       {SIGINT, false, std::string(kRestore)},
       {SIGTERM, false, std::string(kRestore)},
       {SIGHUP, false, std::string(kRestore)},
+      {SIGQUIT, false, std::string(kRestore)},
+      // Faults no one else handles (a sanitizer takes SIGSEGV for itself).
+      {SIGABRT, false, std::string(kRestore)},
+      {SIGILL, false, std::string(kRestore)},
       // Cut into the middle of an update: the terminal drops what it was parsing.
       {SIGTERM, true, cancel + std::string(kRestore)},
   };
@@ -120,7 +124,7 @@ TEST(TerminalSignals, AStopRestoresTheTerminalFirstAndTheContinueAsksForARepaint
     setRestoreSequence(kRestore);
     ::raise(SIGTSTP);
     // Continued: a wait for input gives way to the repaint.
-    const bool gaveWay = !waitForInput(input.reader());
+    const bool gaveWay = waitForInput(input.reader()) == Readiness::Woken;
     ::_exit(gaveWay && takeRepaintRequest() && !takeRepaintRequest() ? 0 : 1);
   });
   int status = 0;
@@ -148,18 +152,38 @@ TEST_F(InstalledSignals, AResizeWakesAWaitForInputOnceAndInputStillCounts) {
     ::kill(::getpid(), SIGWINCH);
   });
   // Nothing to read: only the resize can end this wait.
-  EXPECT_FALSE(waitForInput(input_.reader()));
+  EXPECT_EQ(waitForInput(input_.reader()), Readiness::Woken);
   resizer.join();
   EXPECT_TRUE(takeRepaintRequest());
   EXPECT_FALSE(takeRepaintRequest());
   ASSERT_EQ(::write(input_.writer(), "5\n", 2), 2);
-  EXPECT_TRUE(waitForInput(input_.reader()));
+  EXPECT_EQ(waitForInput(input_.reader()), Readiness::Ready);
 }
 
 TEST_F(InstalledSignals, ARepaintRequestedBeforeTheWaitIsNotMissed) {
   ::raise(SIGWINCH);
-  EXPECT_FALSE(waitForInput(input_.reader()));
+  EXPECT_EQ(waitForInput(input_.reader()), Readiness::Woken);
   EXPECT_TRUE(takeRepaintRequest());
+}
+
+void noteFault(int) {
+  ::_exit(9);
+}
+
+TEST(TerminalSignals, AFaultHandlerAlreadyInPlaceKeepsTheFault) {
+  Pipe terminal;
+  const pid_t pid = spawn([&] {
+    std::signal(SIGILL, noteFault);
+    installTerminalSignals(terminal.writer());
+    setRestoreSequence(kRestore);
+    ::raise(SIGILL);
+    ::_exit(1);
+  });
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 9);
+  EXPECT_EQ(terminal.readAll(), "");
 }
 
 TEST(TerminalSignals, RemovingPutsBackTheActionsThatWereThere) {
@@ -176,9 +200,28 @@ TEST(TerminalSignals, RemovingPutsBackTheActionsThatWereThere) {
   EXPECT_FALSE(takeRepaintRequest());
 }
 
-TEST(TerminalSignals, WithoutTheHandlersAWaitLeavesTheWaitingToTheRead) {
+TEST(TerminalSignals, WithoutTheHandlersAWaitStillWaitsForInputOrItsTime) {
   Pipe input;
-  EXPECT_TRUE(waitForInput(input.reader()));
+  EXPECT_EQ(waitForInput(input.reader(), 20), Readiness::TimedOut);
+  ASSERT_EQ(::write(input.writer(), "5", 1), 1);
+  EXPECT_EQ(waitForInput(input.reader(), 20), Readiness::Ready);
+}
+
+TEST(TerminalSignals, WithStandardInputClosedTheWakeUpPipeKeepsClearOfIt) {
+  Pipe terminal;
+  const pid_t pid = spawn([&] {
+    ::close(0);
+    installTerminalSignals(terminal.writer());
+    // Descriptor 0 is free, and no wake-up may come from it.
+    const bool clear = ::fcntl(0, F_GETFD) < 0;
+    ::raise(SIGWINCH);
+    const bool woken = waitForInput(0, 1000) != Readiness::TimedOut;
+    ::_exit(clear && woken ? 0 : 1);
+  });
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace

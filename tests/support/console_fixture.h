@@ -24,11 +24,11 @@ class RecordingScreenDevice : public ScreenBufferDevice {
     screen().write(text);
     followed(true);
   }
-  void echoInput(std::string_view typed) override {
-    screen().write(typed);
-    followed(true);
-  }
+  // As the line editor draws the answer and its line end into the model: the
+  // view follows the cursor at the next flush.
+  void echoInput(std::string_view typed) override { screen().write(typed); }
   void flush() override {
+    followed(true);
     shots_.push_back(screen());
     viewTops_.push_back(view_.top());
   }

@@ -308,7 +308,7 @@ TEST(Render, NonUtf8LocaleShowsBytesAboveAsciiAsQuestionMarks) {
   writeAt(terminal.model(), {0, 0}, "Jos\xc3\xa9 \x9b\x1b[1m");
   terminal.model().fillCharacter(U'\u2588', 2, {0, 2});
   terminal.show();
-  EXPECT_EQ(terminal.emulator().differenceFrom(terminal.model(), false), "");
+  EXPECT_EQ(terminal.emulator().differenceFrom(terminal.model()), "");
   EXPECT_EQ(terminal.emulator().rowText(0), "Jos?? ??[1m         ");
   for (const char byte : terminal.bytes()) {
     EXPECT_LT(static_cast<unsigned char>(byte), 0x80);

@@ -23,19 +23,24 @@ constexpr int kBackgroundBase = 40;
 constexpr int kBrightBackgroundBase = 100;
 constexpr int kThemeBackground = 49;
 
-int foregroundParameter(std::uint8_t colour) {
-  if (colour == kThemeColour) return kThemeForeground;
-  return colour < kBright ? kForegroundBase + colour : kBrightForegroundBase + colour - kBright;
+constexpr std::uint8_t kAnsiBrightYellow = 11;
+
+std::string foregroundParameter(std::uint8_t colour, const Palette& palette) {
+  if (colour == kThemeColour) return std::to_string(kThemeForeground);
+  if (colour == kAnsiBrightYellow) return palette.brightYellow;
+  return std::to_string(colour < kBright ? kForegroundBase + colour
+                                         : kBrightForegroundBase + colour - kBright);
 }
 
-int backgroundParameter(std::uint8_t colour) {
-  if (colour == kThemeColour) return kThemeBackground;
-  return colour < kBright ? kBackgroundBase + colour : kBrightBackgroundBase + colour - kBright;
+std::string backgroundParameter(std::uint8_t colour) {
+  if (colour == kThemeColour) return std::to_string(kThemeBackground);
+  return std::to_string(colour < kBright ? kBackgroundBase + colour
+                                         : kBrightBackgroundBase + colour - kBright);
 }
 
-void appendParameter(std::string& sequence, int parameter) {
+void appendParameter(std::string& sequence, const std::string& parameter) {
   if (sequence.back() != '[') sequence += ';';
-  sequence += std::to_string(parameter);
+  sequence += parameter;
 }
 
 }  // namespace
@@ -48,13 +53,14 @@ TerminalColours terminalColours(std::uint16_t attributes) {
           background == kConsoleDefaultBackground ? kThemeColour : ansiColour(background)};
 }
 
-void appendColourChange(std::string& out, TerminalColours from, bool fromKnown,
-                        TerminalColours to) {
+void appendColourChange(std::string& out, TerminalColours from, bool fromKnown, TerminalColours to,
+                        const Palette& palette) {
   if (fromKnown && from == to) return;
   // From a reset only the colours that are not the theme's need naming.
   std::string reset = "\x1b[";
   if (to.foreground != kThemeColour || to.background != kThemeColour) reset += '0';
-  if (to.foreground != kThemeColour) appendParameter(reset, foregroundParameter(to.foreground));
+  if (to.foreground != kThemeColour)
+    appendParameter(reset, foregroundParameter(to.foreground, palette));
   if (to.background != kThemeColour) appendParameter(reset, backgroundParameter(to.background));
   reset += 'm';
   if (!fromKnown) {
@@ -62,7 +68,8 @@ void appendColourChange(std::string& out, TerminalColours from, bool fromKnown,
     return;
   }
   std::string change = "\x1b[";
-  if (from.foreground != to.foreground) appendParameter(change, foregroundParameter(to.foreground));
+  if (from.foreground != to.foreground)
+    appendParameter(change, foregroundParameter(to.foreground, palette));
   if (from.background != to.background) appendParameter(change, backgroundParameter(to.background));
   change += 'm';
   out += change.size() < reset.size() ? change : reset;

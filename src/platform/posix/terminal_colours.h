@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+#include "platform/posix/highlight_palette.h"
 
 // The terminal's own colour, which the user's theme chooses.
 inline constexpr std::uint8_t kThemeColour = 0xFF;
@@ -22,4 +25,11 @@ TerminalColours terminalColours(std::uint16_t attributes);
 
 // Appends the shortest SGR sequence that turns the pen `from` into `to`;
 // nothing when they are equal. With `fromKnown` false the pen is reset first.
-void appendColourChange(std::string& out, TerminalColours from, bool fromKnown, TerminalColours to);
+// Bright yellow is spelled as `palette` has it.
+void appendColourChange(std::string& out, TerminalColours from, bool fromKnown, TerminalColours to,
+                        const Palette& palette = {});
+
+// Asks the terminal for its background colour (OSC 11), then for its device
+// attributes, which every terminal answers: the second reply tells that no
+// first one is coming.
+inline constexpr std::string_view kBackgroundColourQuery = "\x1b]11;?\x1b\\\x1b[c";

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "platform/posix/terminal_colours.h"
 #include "platform/posix/terminal_signals.h"
 #include "platform/write_all.h"
 
@@ -155,6 +156,8 @@ void TerminalDevice::flush() {
       echoUnplaced_ = true;
     }
     bytes.clear();
+    // The line editor draws in the model itself.
+    followCursor();
     renderer_.render(model_, bytes, view_.top());
     const bool whole = send(bytes);
     publishRestore();
@@ -171,7 +174,11 @@ bool TerminalDevice::send(std::string_view bytes) {
     const ssize_t written = ::write(outputFd_, bytes.data(), bytes.size());
     ++writeCalls_;
     if (written < 0) {
-      if (errno != EINTR) {
+      if (errno == EAGAIN || errno == EWOULDBLOCK) {
+        // Non-blocking and full for now (Ctrl-S, a slow terminal): wait, and
+        // let a repaint take over if one comes meanwhile.
+        waitForOutput(outputFd_);
+      } else if (errno != EINTR) {
         broken_ = true;
         break;
       }
@@ -187,6 +194,14 @@ bool TerminalDevice::send(std::string_view bytes) {
   }
   setOutputInProgress(false);
   return bytes.empty() || broken_;
+}
+
+void TerminalDevice::askTerminalBackground() {
+  if (!broken_) send(kBackgroundColourQuery);
+}
+
+void TerminalDevice::setTerminalBackground(RgbColour colour) {
+  background_ = colour;
 }
 
 void TerminalDevice::publishRestore() {

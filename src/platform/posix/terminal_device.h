@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/console_device.h"
 #include "platform/console_types.h"
+#include "platform/posix/rgb_colour.h"
 #include "platform/posix/terminal_renderer.h"
 #include "platform/screen_buffer.h"
 #include "platform/terminal_view.h"
@@ -49,6 +51,13 @@ class TerminalDevice : public ConsoleDevice {
   const ScreenBuffer& model() const { return model_; }
   // The console row on the terminal's first row.
   int viewTop() const { return view_.top(); }
+  // Where the keyboard's line editor draws the answer being typed; the view
+  // follows its cursor at the next flush.
+  ScreenBuffer& answerScreen() { return model_; }
+  // Asks the terminal for its background colour; the keyboard reads the reply.
+  void askTerminalBackground();
+  // The terminal's background, as it replied.
+  void setTerminalBackground(RgbColour colour);
   // False once the terminal refused a write; nothing more is sent.
   bool connected() const { return !broken_; }
   // What has gone to the terminal so far, for the figures.
@@ -77,6 +86,7 @@ class TerminalDevice : public ConsoleDevice {
   // Lines typed ahead were echoed where the terminal's cursor happened to be:
   // the next echo cannot be placed, and the terminal is repainted instead.
   bool echoUnplaced_ = false;
+  std::optional<RgbColour> background_;
   bool broken_ = false;
   std::uint64_t bytesSent_ = 0;
   std::uint64_t writeCalls_ = 0;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,9 +19,15 @@ constexpr std::size_t kRestoreCapacity = 128;
 // plain text, so the restore that follows is read as meant.
 constexpr char kCancelSequence = '\x18';
 
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
-constexpr int kHandledSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGTSTP, SIGCONT, SIGWINCH};
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+// Faults end the program too; their handlers are put in only where nothing
+// else (a debugger, a sanitizer) has one, so that its report still comes.
+constexpr int kFaultSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS};
+constexpr int kHandledSignals[] = {SIGINT,  SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGCONT, SIGWINCH,
+                                   SIGSEGV, SIGBUS,  SIGFPE, SIGILL,  SIGABRT, SIGSYS};
 constexpr std::size_t kHandledCount = sizeof kHandledSignals / sizeof kHandledSignals[0];
+// The program's own descriptors stay clear of standard input, output and error.
+constexpr int kFirstOwnDescriptor = 3;
 
 static_assert(std::atomic<int>::is_always_lock_free);
 static_assert(std::atomic<bool>::is_always_lock_free);
@@ -41,8 +48,36 @@ std::atomic<int> restoreFd{-1};
 std::atomic<int> wakeReadFd{-1};
 std::atomic<int> wakeWriteFd{-1};
 
+// The keyboard's settings as the program found them and as it reads keys;
+// written before `keyboardFd` names the terminal they belong to.
+termios originalKeyboard = {};
+termios rawKeyboard = {};
+std::atomic<int> keyboardFd{-1};
+// Continued in the background, where setting the keyboard would stop us again.
+std::atomic<bool> rawModeOwed{false};
+
 struct sigaction previousActions[kHandledCount];
 bool installed = false;
+
+void restoreKeyboard() {
+  const int fd = keyboardFd.load();
+  if (fd >= 0) ::tcsetattr(fd, TCSANOW, &originalKeyboard);
+}
+
+bool inForeground(int fd) {
+  return ::tcgetpgrp(fd) == ::getpgrp();
+}
+
+void setRawKeyboardIfForeground() {
+  const int fd = keyboardFd.load();
+  if (fd < 0) return;
+  if (inForeground(fd)) {
+    ::tcsetattr(fd, TCSANOW, &rawKeyboard);
+    rawModeOwed.store(false);
+  } else {
+    rawModeOwed.store(true);
+  }
+}
 
 void writeFromHandler(int fd, const char* bytes, std::size_t length) {
   while (length > 0) {
@@ -55,6 +90,7 @@ void writeFromHandler(int fd, const char* bytes, std::size_t length) {
 }
 
 void writeRestore() {
+  restoreKeyboard();
   const int fd = restoreFd.load();
   if (fd < 0) return;
   if (outputInProgress.load()) writeFromHandler(fd, &kCancelSequence, 1);
@@ -101,6 +137,7 @@ void onStop(int signal) {
   raiseWithDefaultAction(signal);
   // Continued: the shell has drawn over the screen meanwhile.
   setAction(signal, onStop);
+  setRawKeyboardIfForeground();
   repaintPending.store(true);
   wake();
   errno = savedErrno;
@@ -113,17 +150,35 @@ void onRepaint(int) {
   errno = savedErrno;
 }
 
+// Also after a stop we did not see (SIGSTOP), which left the keyboard as it was.
+void onContinue(int) {
+  const int savedErrno = errno;
+  setRawKeyboardIfForeground();
+  repaintPending.store(true);
+  wake();
+  errno = savedErrno;
+}
+
 void drainWakeUps(int fd) {
   char bytes[64];
   while (::read(fd, bytes, sizeof bytes) > 0) {
   }
 }
 
-bool isEnding(int signal) {
-  for (const int ending : kEndingSignals) {
-    if (ending == signal) return true;
+template <std::size_t N>
+bool isOneOf(int signal, const int (&signals)[N]) {
+  for (const int listed : signals) {
+    if (listed == signal) return true;
   }
   return false;
+}
+
+// Moves a descriptor of our own above standard error, keeping its flags.
+int awayFromStandardStreams(int fd) {
+  if (fd >= kFirstOwnDescriptor) return fd;
+  const int moved = ::fcntl(fd, F_DUPFD_CLOEXEC, kFirstOwnDescriptor);
+  ::close(fd);
+  return moved;
 }
 
 }  // namespace
@@ -132,8 +187,17 @@ void installTerminalSignals(int outputFd) {
   if (installed) return;
   int wakeFds[2];
   if (::pipe2(wakeFds, O_CLOEXEC | O_NONBLOCK) == 0) {
-    wakeReadFd.store(wakeFds[0]);
-    wakeWriteFd.store(wakeFds[1]);
+    // With standard input closed the pipe would take descriptor 0, and the
+    // keyboard would wait on it.
+    const int readFd = awayFromStandardStreams(wakeFds[0]);
+    const int writeFd = awayFromStandardStreams(wakeFds[1]);
+    if (readFd >= 0 && writeFd >= 0) {
+      wakeReadFd.store(readFd);
+      wakeWriteFd.store(writeFd);
+    } else {
+      if (readFd >= 0) ::close(readFd);
+      if (writeFd >= 0) ::close(writeFd);
+    }
   }
   restoreFd.store(outputFd);
   for (std::size_t i = 0; i < kHandledCount; ++i) {
@@ -142,10 +206,16 @@ void installTerminalSignals(int outputFd) {
     // A signal the program was started to ignore (nohup, a background job)
     // stays ignored.
     if (previousActions[i].sa_handler == SIG_IGN) continue;
-    if (isEnding(signal)) {
+    const bool custom =
+        (previousActions[i].sa_flags & SA_SIGINFO) != 0 || previousActions[i].sa_handler != SIG_DFL;
+    if (isOneOf(signal, kFaultSignals)) {
+      if (!custom) setAction(signal, onEnd);
+    } else if (isOneOf(signal, kEndingSignals)) {
       setAction(signal, onEnd);
     } else if (signal == SIGTSTP) {
       setAction(signal, onStop);
+    } else if (signal == SIGCONT) {
+      setAction(signal, onContinue);
     } else {
       setAction(signal, onRepaint);
     }
@@ -192,17 +262,48 @@ void requestRepaint() {
   wake();
 }
 
-bool waitForInput(int fd) {
+void setKeyboardModes(int fd, const termios& original, const termios& raw) {
+  keyboardFd.store(-1);
+  originalKeyboard = original;
+  rawKeyboard = raw;
+  rawModeOwed.store(false);
+  keyboardFd.store(fd);
+}
+
+void clearKeyboardModes() {
+  keyboardFd.store(-1);
+  rawModeOwed.store(false);
+}
+
+void settleKeyboardMode() {
+  if (rawModeOwed.load()) setRawKeyboardIfForeground();
+}
+
+namespace {
+
+// Waits for `events` on `fd`, a wake-up, or the time to pass.
+Readiness waitFor(int fd, short events, int timeoutMilliseconds) {
   const int wakeFd = wakeReadFd.load();
-  if (wakeFd < 0) return true;
-  pollfd watched[2] = {{fd, POLLIN, 0}, {wakeFd, POLLIN, 0}};
-  // Only a signal ends the wait without input, so the caller cannot spin.
-  const int ready = ::poll(watched, 2, -1);
-  if (ready < 0 && errno != EINTR) return true;
-  if (ready < 0 || watched[1].revents != 0) {
-    drainWakeUps(wakeFd);
-    return false;
+  pollfd watched[2] = {{fd, events, 0}, {wakeFd, POLLIN, 0}};
+  const nfds_t count = wakeFd >= 0 ? 2 : 1;
+  const int ready = ::poll(watched, count, timeoutMilliseconds);
+  if (ready == 0) return Readiness::TimedOut;
+  if (ready < 0 && errno != EINTR) return Readiness::Ready;
+  // Interrupted, or woken: a handler may have asked for a repaint.
+  if (ready < 0 || (count == 2 && watched[1].revents != 0)) {
+    if (count == 2) drainWakeUps(wakeFd);
+    return Readiness::Woken;
   }
-  // Input, an error or a hang-up: the read tells which.
-  return true;
+  // Ready, an error or a hang-up: the read or write tells which.
+  return Readiness::Ready;
+}
+
+}  // namespace
+
+Readiness waitForInput(int fd, int timeoutMilliseconds) {
+  return waitFor(fd, POLLIN, timeoutMilliseconds);
+}
+
+Readiness waitForOutput(int fd) {
+  return waitFor(fd, POLLOUT, -1);
 }

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <termios.h>
+
 #include <string_view>
 
-// What the terminal device needs from signals. SIGINT, SIGTERM and SIGHUP leave
-// the terminal sane and end the program with the signal's own status; SIGTSTP
-// leaves it sane before stopping; SIGCONT and SIGWINCH ask for a repaint, which
-// also wakes a wait for input. The handlers only write prepared bytes and set
-// flags, so they are safe at any point of the program.
+// What the terminal device and the keyboard need from signals. SIGINT, SIGTERM,
+// SIGHUP and SIGQUIT leave the terminal sane (its keyboard settings too) and
+// end the program with the signal's own status, and so do the faults where no
+// one else handles them; SIGTSTP leaves it sane before stopping; SIGCONT sets
+// the keyboard again and, like SIGWINCH, asks for a repaint, which also wakes
+// a wait. The handlers only restore prepared settings, write prepared bytes and
+// set flags, so they are safe at any point of the program.
 
 // Installs the handlers, writing the restore bytes to `outputFd`.
 void installTerminalSignals(int outputFd);
@@ -29,8 +33,25 @@ bool repaintRequested();
 // For the program's own use and tests: the same request a signal makes.
 void requestRepaint();
 
-// Waits until `fd` has input to read (true), or until a signal arrives that
-// may have asked for a repaint (false): the caller flushes, which repaints if
-// asked, and waits again. Without the handlers installed it returns true at
-// once and the read itself waits.
-bool waitForInput(int fd);
+// The keyboard's settings: `original` is put back before the program stops or
+// ends, `raw` set again when it continues in the foreground.
+void setKeyboardModes(int fd, const termios& original, const termios& raw);
+// The keyboard is back as found; the handlers leave it alone.
+void clearKeyboardModes();
+// Sets the keyboard's raw settings if a continue in the background left them
+// owed and the program is in the foreground now.
+void settleKeyboardMode();
+
+enum class Readiness {
+  Ready,  // or an error or hang-up, which the read or write tells
+  Woken,  // a signal arrived that may have asked for a repaint
+  TimedOut,
+};
+
+// Waits until `fd` has input to read, or a signal wakes the wait, or
+// `timeoutMilliseconds` pass (-1 for no limit). On a wake-up the caller
+// flushes, which repaints if asked, and waits again. The wait does not depend
+// on the descriptor blocking.
+Readiness waitForInput(int fd, int timeoutMilliseconds = -1);
+// Waits until `fd` takes output again, or a signal wakes the wait.
+Readiness waitForOutput(int fd);

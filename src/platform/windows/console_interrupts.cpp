@@ -24,7 +24,9 @@ CRITICAL_SECTION& outputSection() {
   return *section;
 }
 
-BOOL WINAPI endOnInterrupt(DWORD event) {
+}  // namespace
+
+BOOL WINAPI handleConsoleInterrupt(DWORD event) {
   switch (event) {
     case CTRL_C_EVENT:
     case CTRL_BREAK_EVENT:
@@ -40,17 +42,15 @@ BOOL WINAPI endOnInterrupt(DWORD event) {
   }
 }
 
-}  // namespace
-
 void installConsoleInterrupts(HANDLE output, std::uint16_t attributes, HANDLE input,
                               DWORD inputMode) {
   outputSection();
   restore = {output, attributes, input, inputMode, input != INVALID_HANDLE_VALUE};
-  SetConsoleCtrlHandler(endOnInterrupt, TRUE);
+  SetConsoleCtrlHandler(handleConsoleInterrupt, TRUE);
 }
 
 void removeConsoleInterrupts() {
-  SetConsoleCtrlHandler(endOnInterrupt, FALSE);
+  SetConsoleCtrlHandler(handleConsoleInterrupt, FALSE);
 }
 
 ConsoleOutputLock::ConsoleOutputLock() {

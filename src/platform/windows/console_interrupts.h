@@ -13,6 +13,8 @@
 void installConsoleInterrupts(HANDLE output, std::uint16_t attributes, HANDLE input,
                               DWORD inputMode);
 void removeConsoleInterrupts();
+// The handler itself, which the system calls on its own thread.
+BOOL WINAPI handleConsoleInterrupt(DWORD event);
 
 class ConsoleOutputLock {
  public:

@@ -1,9 +1,12 @@
 #include "platform/windows/windows_console_device.h"
 
+#include "platform/windows/console_interrupts.h"
+
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -336,5 +339,76 @@ TEST(WindowsConsoleDevice, WholeGamesShowWhatTheConsoleModelShows) {
     }
   }
 }
+
+}  // namespace
+
+namespace {
+
+// The parent of the test takes no part in the interrupts it sends its child.
+BOOL WINAPI swallowInterrupt(DWORD) {
+  return TRUE;
+}
+
+HANDLE activeScreenBuffer() {
+  return CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                     nullptr, OPEN_EXISTING, 0, nullptr);
+}
+
+WORD attributesOf(HANDLE console) {
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  GetConsoleScreenBufferInfo(console, &info);
+  return info.wAttributes;
+}
+
+struct InterruptCase {
+  const char* name;
+  DWORD event;
+  // Through the console, as a key would send it; otherwise the handler is
+  // called as the system calls it. Wine's console sends no Ctrl-Break to a
+  // process group and has no window to close.
+  bool throughTheConsole;
+};
+
+// Each interrupt, in a child process that stands where the game does: the
+// colours it set are put back and it ends as Windows ends a console program
+// on Ctrl-C.
+class ConsoleInterrupts : public testing::TestWithParam<InterruptCase> {};
+
+TEST_P(ConsoleInterrupts, RestoreTheColoursAndEndTheProgram) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const HANDLE console = activeScreenBuffer();
+  const WORD before = attributesOf(console);
+  SetConsoleTextAttribute(console, 0x1F);
+  SetConsoleCtrlHandler(swallowInterrupt, TRUE);
+  const InterruptCase interrupt = GetParam();
+  EXPECT_EXIT(
+      {
+        auto device = std::make_unique<WindowsConsoleDevice>(console);
+        installConsoleInterrupts(console, device->initialAttributes(), INVALID_HANDLE_VALUE, 0);
+        device->setTextAttribute(0x0E);
+        device->writeText("drawing in yellow");
+        device->flush();
+        if (interrupt.throughTheConsole) {
+          GenerateConsoleCtrlEvent(interrupt.event, 0);
+          Sleep(5000);
+        } else {
+          handleConsoleInterrupt(interrupt.event);
+        }
+        std::exit(0);
+      },
+      testing::ExitedWithCode(static_cast<int>(STATUS_CONTROL_C_EXIT)), "");
+  SetConsoleCtrlHandler(swallowInterrupt, FALSE);
+  EXPECT_EQ(attributesOf(console), 0x1F);
+  SetConsoleTextAttribute(console, before);
+  CloseHandle(console);
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, ConsoleInterrupts,
+                         testing::Values(InterruptCase{"CtrlC", CTRL_C_EVENT, true},
+                                         InterruptCase{"CtrlBreak", CTRL_BREAK_EVENT, false},
+                                         InterruptCase{"Close", CTRL_CLOSE_EVENT, false}),
+                         [](const testing::TestParamInfo<InterruptCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
