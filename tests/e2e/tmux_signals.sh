@@ -1,6 +1,7 @@
-# Ctrl-C, SIGTERM and SIGHUP at each kind of question: the program ends with
-# 128 + the signal's number, the question stays, and the shell's next line
-# starts on a row of its own in the default colours with the cursor visible.
+# Ctrl-C, SIGTERM, SIGHUP and Ctrl-\ at each kind of question: the program ends
+# with 128 + the signal's number, the question stays, the terminal's settings
+# are back as found, and the shell's next line starts on a row of its own in
+# the default colours with the cursor visible.
 set -u
 source "$(dirname "$0")/support/tmux_session.bash"
 tmux_setup "$@"
@@ -18,7 +19,12 @@ declare -A QUESTION=(
   [ball]="How many pins were hit on this bowl?"
   [again]="Would you like to play again?"
 )
-declare -A STATUS=([INT]=130 [TERM]=143 [HUP]=129)
+declare -A STATUS=([INT]=130 [TERM]=143 [HUP]=129 [QUIT]=131)
+
+# The settings a fresh pane's terminal has, to hold each pane against.
+pane_settings() { stty -g <"$(pane_format "$1" '#{pane_tty}')"; }
+tmx new-session -d -s reference -x "$TMUX_WINDOW_COLUMNS" -y "$TMUX_WINDOW_ROWS" "exec sleep 600"
+reference_settings=$(pane_settings reference)
 
 # All games side by side, each in its own session.
 for kind in "${!QUESTION[@]}"; do
@@ -43,6 +49,8 @@ for kind in "${!QUESTION[@]}"; do
     wait_for_calm "$session"
     if [[ $signal == INT ]]; then
       tmx send-keys -t "$session" C-c
+    elif [[ $signal == QUIT ]]; then
+      tmx send-keys -t "$session" 'C-\'
     else
       kill "-$signal" "$(game_pid "$session")"
     fi
@@ -58,6 +66,7 @@ for kind in "${!QUESTION[@]}"; do
     [[ -n $exit_row ]] && row_is_plain "$session" "$exit_row" "[exit $status]" ||
       { show_screen "$session"; fail "$session: the shell's line is not plain"; }
     [[ $(pane_format "$session" '#{cursor_flag}') == 1 ]] || fail "$session: the cursor is hidden"
+    [[ $(pane_settings "$session") == "$reference_settings" ]] || fail "$session: the terminal's settings are not back"
   done
 done
 echo "PASS"

@@ -1,12 +1,14 @@
 # Ctrl-Z at a question, then fg, in a shell with job control: the shell's lines
-# start on rows of their own, the screen comes back whole, and the answer typed
-# afterwards is taken.
+# start on rows of their own, the terminal's settings are the shell's while
+# stopped, the screen comes back whole with the answer typed so far, and what
+# is typed afterwards makes the answer taken.
 set -u
 source "$(dirname "$0")/support/tmux_session.bash"
 tmux_setup "$@"
 
 start_shell job
 wait_for_text job '$'
+type_line job "stty -g >$TMUX_WORK/before"
 type_line job "$TENVALE"
 wait_for_text job "Please enter the number of players (1-6):"
 tmx send-keys -t job -l -- $'2\nAnn\nBob'
@@ -42,4 +44,26 @@ type_line job 7
 type_line job 2
 wait_for_text job "Current player's turn: Bob"
 [[ $(screen_row job 2) == "|                  | 7|2 |  |"* ]] || { show_screen job; fail "the answers after fg were lost"; }
+
+# Bob types 1 and stops there; Ctrl-Z, the shell's settings, fg: the 1 is
+# back, and the 0 typed after it makes the strike shown.
+wait_for_calm job
+tmx send-keys -t job -l 1
+wait_for_cursor job 39,11
+tmx send-keys -t job C-z
+wait_for_text job "Stopped"
+type_line job "stty -g >$TMUX_WORK/stopped"
+type_line job fg
+wait_for_cursor job 39,11
+[[ $(screen_row job 11) == " How many pins were hit on this bowl? 1"* ]] || { show_screen job; fail "the 1 typed before the stop is gone"; }
+cmp -s "$TMUX_WORK/before" "$TMUX_WORK/stopped" || fail "while stopped the terminal's settings are not the shell's"
+tmx send-keys -t job -l 0
+tmx send-keys -t job Enter
+wait_for_text job "Current player's turn: Ann"
+[[ $(screen_row job 5) == "|                  | X|- |"* ]] || { show_screen job; fail "the 10 shown was not taken"; }
+tmx send-keys -t job C-c
+wait_for_text job '$'
+type_line job "stty -g >$TMUX_WORK/after"
+sleep 0.3
+cmp -s "$TMUX_WORK/before" "$TMUX_WORK/after" || fail "the terminal's settings did not come back after Ctrl-C"
 echo "PASS"

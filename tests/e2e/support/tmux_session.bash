@@ -36,13 +36,13 @@ fail() {
 
 # Starts the program in a session of its own, in a shell that reports its exit
 # status on the line after it ("[exit N]") and then stays, so the screen can
-# still be read. The trap keeps Ctrl-C from ending the reporting shell; the
+# still be read. The trap keeps Ctrl-C and Ctrl-\ from ending the reporting shell; the
 # program itself gets the signal's default disposition.
 start_game() {
   local session=$1
   shift
   tmx new-session -d -s "$session" -x "$TMUX_WINDOW_COLUMNS" -y "$TMUX_WINDOW_ROWS" "$@" \
-    "sh -c 'trap : INT; \"\$0\"; echo \"[exit \$?]\"; exec sleep 600' '$TENVALE'"
+    "sh -c 'trap : INT QUIT; \"\$0\"; echo \"[exit \$?]\"; exec sleep 600' '$TENVALE'"
 }
 
 # Starts an interactive shell with job control, for Ctrl-Z and fg.

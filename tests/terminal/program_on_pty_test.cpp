@@ -1,0 +1,165 @@
+// The built program on a real pseudo-terminal, its controlling terminal, with
+// standard input and output left non-blocking by whatever ran before it.
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <string>
+#include <string_view>
+
+#include "support/vterm_screen.h"
+
+namespace {
+
+constexpr Coord kSize{84, 46};
+constexpr int kWaitMilliseconds = 5000;
+constexpr std::string_view kDeviceAttributesRequest = "\x1b[c";
+constexpr std::string_view kDeviceAttributesReply = "\x1b[?62;22c";
+
+using Clock = std::chrono::steady_clock;
+
+// The user at the other side of the program's terminal: reads everything it
+// draws into an emulator, answering its device attributes request as a
+// terminal does, and types.
+class ProgramOnPty {
+ public:
+  explicit ProgramOnPty(bool nonBlocking) : screen_(kSize) {
+    winsize window = {static_cast<unsigned short>(kSize.row),
+                      static_cast<unsigned short>(kSize.column), 0, 0};
+    if (::openpty(&user_, &terminal_, nullptr, nullptr, &window) != 0) {
+      ADD_FAILURE() << "openpty failed";
+      return;
+    }
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::setsid();
+      ::ioctl(terminal_, TIOCSCTTY, 0);
+      for (int fd = 0; fd <= 2; ++fd) ::dup2(terminal_, fd);
+      ::close(user_);
+      ::close(terminal_);
+      // One open file, shared by all three: non-blocking for each.
+      if (nonBlocking) ::fcntl(0, F_SETFL, ::fcntl(0, F_GETFL) | O_NONBLOCK);
+      ::setenv("LC_ALL", "C.UTF-8", 1);
+      ::execl(TENVALE_BINARY, TENVALE_BINARY, static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+  }
+  ~ProgramOnPty() {
+    if (pid_ > 0 && !exited_) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+    ::close(user_);
+    ::close(terminal_);
+  }
+  ProgramOnPty(const ProgramOnPty&) = delete;
+  ProgramOnPty& operator=(const ProgramOnPty&) = delete;
+
+  void type(std::string_view bytes) {
+    ASSERT_EQ(::write(user_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  }
+
+  // Reads what arrives for up to `milliseconds`; true if anything did.
+  bool read(int milliseconds) {
+    pollfd watched = {user_, POLLIN, 0};
+    if (::poll(&watched, 1, milliseconds) <= 0) return false;
+    char chunk[4096];
+    const ssize_t got = ::read(user_, chunk, sizeof chunk);
+    if (got <= 0) return false;
+    const std::string_view bytes(chunk, static_cast<std::size_t>(got));
+    seen_.append(bytes);
+    screen_.feed(bytes);
+    if (!answered_ && seen_.find(kDeviceAttributesRequest) != std::string::npos) {
+      answered_ = true;
+      type(kDeviceAttributesReply);
+    }
+    return true;
+  }
+
+  bool shows(std::string_view text) const {
+    for (int row = 0; row < kSize.row; ++row) {
+      if (screen_.rowText(row).find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+
+  // Reads until the screen shows `text`.
+  bool awaitText(std::string_view text) {
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kWaitMilliseconds);
+    while (!shows(text)) {
+      if (Clock::now() > deadline) return false;
+      read(20);
+    }
+    return true;
+  }
+
+  // The program's exit status, once it has ended; -1 if it does not.
+  int exitStatus() {
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kWaitMilliseconds);
+    while (Clock::now() < deadline) {
+      read(10);
+      int status = 0;
+      if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+        exited_ = true;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      }
+    }
+    return -1;
+  }
+
+  const VtermScreen& screen() const { return screen_; }
+
+ private:
+  int user_ = -1;
+  int terminal_ = -1;
+  pid_t pid_ = -1;
+  bool exited_ = false;
+  bool answered_ = false;
+  std::string seen_;
+  VtermScreen screen_;
+};
+
+TEST(ProgramOnPty, NonBlockingInputIsWaitedForAndNeverTakenForItsEnd) {
+  ProgramOnPty program(true);
+  ASSERT_TRUE(program.awaitText("Please enter the number of players (1-6):"));
+  // Nothing typed for a while: the program waits, as on a blocking terminal.
+  for (int i = 0; i < 10; ++i) program.read(20);
+  program.type("1\r");
+  ASSERT_TRUE(program.awaitText("Please enter a name for player 1:"));
+  program.type("Ann\r");
+  ASSERT_TRUE(program.awaitText("How many pins were hit on this bowl?"));
+  program.type("\x04");
+  EXPECT_EQ(program.exitStatus(), 0);
+}
+
+TEST(ProgramOnPty, NonBlockingOutputPausedWithCtrlSCatchesUpOnCtrlQ) {
+  ProgramOnPty program(true);
+  ASSERT_TRUE(program.awaitText("Please enter the number of players (1-6):"));
+  program.type("1\r");
+  ASSERT_TRUE(program.awaitText("Please enter a name for player 1:"));
+  // The terminal stops taking output; what the program draws meanwhile waits.
+  program.type("\x13");
+  program.type("Ann\r");
+  for (int i = 0; i < 10; ++i) program.read(20);
+  EXPECT_FALSE(program.shows("How many pins were hit on this bowl?"));
+  program.type("\x11");
+  ASSERT_TRUE(program.awaitText("How many pins were hit on this bowl?"));
+  ASSERT_TRUE(program.awaitText("Current player's turn: Ann"));
+  // And every later update still comes.
+  program.type("\x13");
+  program.type("7\r2\r");
+  for (int i = 0; i < 5; ++i) program.read(20);
+  program.type("\x11");
+  ASSERT_TRUE(program.awaitText("| 7|2 |"));
+  program.type("\x04");
+  EXPECT_EQ(program.exitStatus(), 0);
+}
+
+}  // namespace
