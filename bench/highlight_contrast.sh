@@ -27,7 +27,7 @@ export DISPLAY=$display
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
 # The default bitmap font: 6 x 13 pixels a cell, a border of 2.
-xterm -xrm "XTerm*allowSendEvents: true" -bg "$background" -fg black -geometry 84x46+0+0 -e env LC_ALL=C.UTF-8 "$program" &
+xterm -bg "$background" -fg black -geometry 84x46+0+0 -e env LC_ALL=C.UTF-8 "$program" &
 xterm_pid=$!
 window=""
 for _ in $(seq 50); do
@@ -36,7 +36,10 @@ for _ in $(seq 50); do
 done
 [[ -n $window ]] || { echo "xterm did not start" >&2; exit 1; }
 sleep 1
-xdotool type --window "$window" --delay 30 $'1\rAnn\r'
+# Keys as from the keyboard: xterm answers no colour query once it takes
+# synthetic events.
+xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+xdotool type --delay 30 $'1\rAnn\r'
 sleep 1
 import -window root "$work/screen.png"
 [[ -n ${KEEP_SCREEN:-} ]] && cp "$work/screen.png" "$KEEP_SCREEN"

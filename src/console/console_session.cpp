@@ -63,7 +63,7 @@ void reserveStandardDescriptors() {
 
 std::unique_ptr<ConsoleDevice> deviceForStandardOutput() {
   if (::isatty(kStandardOutput) == 0) return std::make_unique<NoConsoleDevice>(kStandardOutput);
-  auto device = std::make_unique<TerminalDevice>(kStandardOutput, kStandardInput);
+  auto device = std::make_unique<TerminalDevice>(kStandardOutput);
   terminalDevice = device.get();
   // Before anything is drawn, so that no signal can leave the terminal half set.
   installTerminalSignals(kStandardOutput);
