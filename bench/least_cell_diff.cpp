@@ -1,9 +1,10 @@
 #include "least_cell_diff.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
-#include "platform/cell_glyph.h"
+#include "platform/posix/terminal_view_cells.h"
 
 namespace {
 
@@ -11,6 +12,7 @@ constexpr int kTheme = -1;
 
 struct Look {
   char32_t character = U' ';
+  std::array<char32_t, kMostMarks> marks{};
   int width = 1;
   int foreground = kTheme;
   int background = kTheme;
@@ -105,28 +107,37 @@ int moveCost(int fromColumn, int fromRow, int toColumn, int toRow) {
   return best;
 }
 
-std::vector<Look> looks(const ScreenBuffer& model, Coord size, bool utf8) {
-  const std::vector<Glyph> glyphs = terminalGlyphs(model, size, utf8);
+std::vector<Look> looks(const ScreenBuffer& model, int top, Coord size) {
+  const std::vector<Cell> cells = cellsInView(model, top, size);
   std::vector<Look> result;
-  result.reserve(glyphs.size());
-  for (const Glyph& glyph : glyphs) {
-    const Colours colours = coloursOf(glyph.attributes);
-    const bool blank = glyph.character == U' ' && glyph.width == 1;
-    result.push_back(
-        {glyph.character, glyph.width, blank ? kTheme : colours.foreground, colours.background});
+  result.reserve(cells.size());
+  for (const Cell& cell : cells) {
+    const Colours colours = coloursOf(cell.attributes);
+    result.push_back({cell.character, cell.marks, cell.width,
+                      isBlank(cell) ? kTheme : colours.foreground, colours.background});
   }
   return result;
 }
 
-bool isThemeBlank(const Look& look) {
-  return look.character == U' ' && look.width == 1 && look.background == kTheme;
+bool isBlankLook(const Look& look) {
+  return look.character == U' ' && look.marks[0] == 0 && look.width == 1;
 }
 
-int characterBytes(char32_t character, bool utf8) {
-  if (!utf8 || character < 0x80) return 1;
+bool isThemeBlank(const Look& look) {
+  return isBlankLook(look) && look.background == kTheme;
+}
+
+int utf8Bytes(char32_t character) {
+  if (character < 0x80) return 1;
   if (character < 0x800) return 2;
   if (character < 0x10000) return 3;
   return 4;
+}
+
+int characterBytes(const Look& look) {
+  int bytes = utf8Bytes(look.character);
+  for (const char32_t mark : look.marks) bytes += mark != 0 ? utf8Bytes(mark) : 0;
+  return bytes;
 }
 
 // A run of changed cells of one row that all turn blank, or that all do not.
@@ -205,17 +216,18 @@ std::vector<Run> changedRuns(const std::vector<Look>& before, const std::vector<
 
 }  // namespace
 
-std::size_t leastCellDiffBytes(const ScreenBuffer& shown, const ScreenBuffer& wanted,
-                               Coord terminalSize, bool utf8) {
+std::size_t leastCellDiffBytes(const ScreenBuffer& shown, int shownTop, const ScreenBuffer& wanted,
+                               int wantedTop, Coord terminalSize) {
   const int columns = terminalSize.column;
   const int rows = terminalSize.row;
-  const std::vector<Look> after = looks(wanted, terminalSize, utf8);
-  const std::vector<Run> runs = changedRuns(looks(shown, terminalSize, utf8), after, columns, rows);
+  const std::vector<Look> after = looks(wanted, wantedTop, terminalSize);
+  const std::vector<Run> runs =
+      changedRuns(looks(shown, shownTop, terminalSize), after, columns, rows);
 
   // Each run is drawn or, when it turns blank, erased; the two ways leave the
   // cursor and the pen in different places, so both are carried along.
-  std::vector<Way> ways{{0, std::min<int>(shown.cursor().column, columns - 1),
-                         std::min<int>(shown.cursor().row, rows - 1),
+  std::vector<Way> ways{{0, std::clamp<int>(shown.cursor().column, 0, columns - 1),
+                         std::clamp<int>(shown.cursor().row - shownTop, 0, rows - 1),
                          coloursOf(shown.attributes())}};
   for (const Run& run : runs) {
     const Look* want = after.data() + static_cast<std::size_t>(run.row) * columns;
@@ -228,7 +240,7 @@ std::size_t leastCellDiffBytes(const ScreenBuffer& shown, const ScreenBuffer& wa
       if (way.row == run.row && way.column < run.first) {
         int gap = 0;
         for (int c = way.column; c < run.first; ++c) {
-          if (want[c].width != 0) gap += characterBytes(want[c].character, utf8);
+          if (want[c].width != 0) gap += characterBytes(want[c]);
         }
         reach = std::min(reach, gap);
       }
@@ -238,11 +250,11 @@ std::size_t leastCellDiffBytes(const ScreenBuffer& shown, const ScreenBuffer& wa
         if (want[c].width == 0) continue;
         const Colours colours{want[c].foreground, want[c].background};
         // A blank shows no foreground: any pen with its background will do.
-        if (!(want[c].character == U' ' && colours.background == draw.pen.background)) {
+        if (!(isBlankLook(want[c]) && colours.background == draw.pen.background)) {
           draw.bytes += static_cast<std::size_t>(colourChangeCost(draw.pen, colours));
           draw.pen = colours;
         }
-        draw.bytes += static_cast<std::size_t>(characterBytes(want[c].character, utf8));
+        draw.bytes += static_cast<std::size_t>(characterBytes(want[c]));
       }
       if (run.spanDrawBytes >= 0) {
         const Colours keep{draw.pen.foreground, kTheme};
@@ -272,8 +284,8 @@ std::size_t leastCellDiffBytes(const ScreenBuffer& shown, const ScreenBuffer& wa
   }
 
   std::size_t least = static_cast<std::size_t>(-1);
-  const int wantColumn = std::min<int>(wanted.cursor().column, columns - 1);
-  const int wantRow = std::min<int>(wanted.cursor().row, rows - 1);
+  const int wantColumn = std::clamp<int>(wanted.cursor().column, 0, columns - 1);
+  const int wantRow = std::clamp<int>(wanted.cursor().row - wantedTop, 0, rows - 1);
   for (const Way& way : ways) {
     least =
         std::min(least, way.bytes + static_cast<std::size_t>(

@@ -1,8 +1,9 @@
 // Plays scripted games of 1 to 6 players, renders the screen at every keyboard
-// read as the terminal device does, and prints what a ball costs in bytes:
-// what the renderer sent, what a whole repaint would send, and the least a
-// cell-by-cell update could send. `render_bench [--balls] [COLUMNSxROWS]`: one
-// line per ball as well, on a terminal of another size than 84 x 46.
+// read as the terminal device does, and the answer as the line editor draws it
+// before Enter, and prints what a ball costs in bytes: what the renderer sent
+// for the screen after the answer, what a whole repaint would send, and the
+// least a cell-by-cell update could send; and what drawing the answer cost. `render_bench [--balls]
+// [COLUMNSxROWS]`: one line per ball as well, on a terminal of another size than 84 x 46.
 
 #include <algorithm>
 #include <clocale>
@@ -28,18 +29,26 @@ struct Totals {
   long sent = 0;
   long full = 0;
   long least = 0;
+  long typing = 0;
   long worstSent = 0;
   double worstExcess = -1e9;  // sent - (1.25 x least + 16), per ball
   long overTarget = 0;
 };
 
+// The screen as the line editor leaves it when Enter is pressed: the answer
+// drawn at the question, the cursor after it.
+ScreenBuffer withAnswer(const ScreenBuffer& screen, std::string_view line) {
+  ScreenBuffer typed = screen;
+  if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
+  typed.write(line);
+  return typed;
+}
+
 void playCount(int players, Coord terminal, bool perBall, Totals& totals) {
   for (int game = 0; game < kGamesPerCount; ++game) {
-    // The console starts no larger than the terminal, as the device's model does.
-    const Coord start{std::min<std::int16_t>(84, terminal.column),
-                      std::min<std::int16_t>(30, terminal.row)};
-    const ScriptedGame played =
-        playScriptedGame(gameScript(players, 100u * players + game), start, terminal);
+    // The console keeps its size on any terminal, as on the terminal device.
+    const ScriptedGame played = playScriptedGame(gameScript(players, 100u * players + game),
+                                                 {84, 30}, kTerminalLargestWindow, terminal.row);
     TerminalRenderer renderer;
     renderer.setTerminalSize(terminal);
     // The reads after the names and before the question of another game ask for balls.
@@ -47,17 +56,18 @@ void playCount(int players, Coord terminal, bool perBall, Totals& totals) {
     const std::size_t lastBall = played.lines.size() - 2;
     for (std::size_t i = 0; i < played.screens.size(); ++i) {
       const ScreenBuffer& screen = played.screens[i];
+      const int top = played.viewTops[i];
       std::string sent;
-      renderer.render(screen, sent);
+      renderer.render(screen, sent, top);
       if (i >= firstBall && i <= lastBall) {
         TerminalRenderer fresh;
         fresh.setTerminalSize(terminal);
         std::string full;
-        fresh.render(screen, full);
-        // What the terminal showed: the screen before, with the answer echoed.
-        ScreenBuffer shown = played.screens[i - 1];
-        shown.write(played.lines[i - 1]);
-        const auto least = static_cast<long>(leastCellDiffBytes(shown, screen, terminal, true));
+        fresh.render(screen, full, top);
+        // What the terminal showed: the screen before, with the answer typed.
+        const ScreenBuffer shown = withAnswer(played.screens[i - 1], played.lines[i - 1]);
+        const auto least = static_cast<long>(
+            leastCellDiffBytes(shown, played.viewTops[i - 1], screen, top, terminal));
         const auto bytes = static_cast<long>(sent.size());
         const double excess = bytes - (kSlackFactor * least + kSlackBytes);
         ++totals.balls;
@@ -74,7 +84,12 @@ void playCount(int players, Coord terminal, bool perBall, Totals& totals) {
                       game, i, bytes, full.size(), least);
         }
       }
-      if (i < played.lines.size()) renderer.applyEcho(played.lines[i]);
+      if (i < played.lines.size()) {
+        std::string typing;
+        renderer.render(withAnswer(screen, played.lines[i]), typing, top);
+        if (i + 1 >= firstBall && i + 1 <= lastBall)
+          totals.typing += static_cast<long>(typing.size());
+      }
     }
   }
 }
@@ -95,13 +110,14 @@ int main(int argc, char** argv) {
     }
   }
   std::printf(
-      "Terminal %dx%d, %d scripted games per player count; bytes per ball. The least cell\n"
-      "diff does not scroll: where the model scrolls, the renderer may send less.\n\n",
+      "Terminal %dx%d, %d scripted games per player count; bytes per ball, besides those\n"
+      "that draw the answer as it is typed. The least cell diff does not scroll: where\n"
+      "the model scrolls, the renderer may send less.\n\n",
       terminal.column, terminal.row, kGamesPerCount);
   std::printf(
       "| players | balls | sent | least cell diff | full repaint | sent / least | sent / full "
-      "| balls over 1.25 x least + 16 | ms at 9600 baud |\n");
-  std::printf("|---|---|---|---|---|---|---|---|---|\n");
+      "| balls over 1.25 x least + 16 | ms at 9600 baud | the answer drawn |\n");
+  std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
   for (int players = 1; players <= 6; ++players) {
     Totals totals;
     playCount(players, terminal, perBall, totals);
@@ -109,9 +125,9 @@ int main(int argc, char** argv) {
     const double sent = totals.sent / balls;
     const double least = totals.least / balls;
     const double full = totals.full / balls;
-    std::printf("| %d | %ld | %.1f | %.1f | %.1f | %.2f | %.1f %% | %ld | %.0f |\n", players,
+    std::printf("| %d | %ld | %.1f | %.1f | %.1f | %.2f | %.1f %% | %ld | %.0f | %.1f |\n", players,
                 totals.balls, sent, least, full, sent / least, 100.0 * sent / full,
-                totals.overTarget, 1000.0 * sent * kBitsPerByte / kBaud);
+                totals.overTarget, 1000.0 * sent * kBitsPerByte / kBaud, totals.typing / balls);
   }
   return 0;
 }

@@ -6,8 +6,6 @@ function(tenvale_select_platform_sources sources_var)
   set(sources ${${sources_var}})
   if(WIN32)
     list(FILTER sources EXCLUDE REGEX "/src/platform/posix/")
-    # The terminal's glyphs ask the C library for the locale's code set.
-    list(REMOVE_ITEM sources ${PROJECT_SOURCE_DIR}/src/platform/cell_glyph.cpp)
   else()
     list(FILTER sources EXCLUDE REGEX "/src/platform/windows/")
   endif()

@@ -1,5 +1,6 @@
 // Runs the whole program — registration, games, replays — on any input typed
 // at an in-memory console, and holds its outcome against the reference reading.
+#include <clocale>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -47,6 +48,9 @@ std::uint32_t hashOf(std::string_view input) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static unsigned runs = 0;
+  // Names are measured in the locale's columns: half the inputs are read in
+  // UTF-8, the others a byte a column.
+  std::setlocale(LC_CTYPE, size % 2 == 0 ? "C.UTF-8" : "C");
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   const CheckedRun first = runChecked(input);
   ++runs;

@@ -2,15 +2,19 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cwchar>
 #include <optional>
+
+#include "platform/disputed_width.h"
 
 namespace {
 
 constexpr int kPins = 10;
 constexpr int kFrames = 10;
 constexpr int kMaxPlayers = 6;
-constexpr std::size_t kMinName = 3;
-constexpr std::size_t kMaxName = 16;
+constexpr int kMinName = 3;
+constexpr int kMaxName = 16;
+constexpr wchar_t kLastCodePoint = 0x10FFFF;
 constexpr long long kLargestInt = 2147483647;
 
 // The keyboard's reading of keys typed at a terminal (C locale), written apart
@@ -264,6 +268,38 @@ bool yes(std::optional<std::string_view> word) {
   return lower == "y" || lower == "yes";
 }
 
+// Shown raw, they would reorder the text around them: shown as one replacement.
+bool reorders(wchar_t character) {
+  return character == 0x061C || character == 0x200E || character == 0x200F ||
+         (character >= 0x202A && character <= 0x202E) ||
+         (character >= 0x2066 && character <= 0x2069);
+}
+
+// A name's width in columns, by the C library's own reading of the locale:
+// what it cannot read (and what lies past Unicode) a column a byte, what it
+// gives no width to or what is shown as the replacement one column, a
+// combining character none.
+int columns(std::string_view name) {
+  int width = 0;
+  std::mbstate_t state{};
+  while (!name.empty()) {
+    wchar_t character = 0;
+    const std::size_t length = std::mbrtowc(&character, name.data(), name.size(), &state);
+    if (length == 0 || length > name.size() || character > kLastCodePoint) {
+      state = {};
+      ++width;
+      name.remove_prefix(1);
+      continue;
+    }
+    const int shown = ::wcwidth(character);
+    const bool replaced =
+        shown < 0 || reorders(character) || hasDisputedWidth(static_cast<char32_t>(character));
+    width += replaced ? 1 : shown;
+    name.remove_prefix(length);
+  }
+  return width;
+}
+
 bool undo(std::optional<std::string_view> word) {
   return lowerCase(word) == "undo";
 }
@@ -287,7 +323,7 @@ bool registration(Words& words, std::vector<ReferencePlayer>& players) {
   for (ReferencePlayer& player : players) {
     for (;;) {
       const auto word = words.next();
-      if (word && word->size() >= kMinName && word->size() <= kMaxName &&
+      if (word && columns(*word) >= kMinName && columns(*word) <= kMaxName &&
           !nameTaken(players, *word)) {
         player.name = *word;
         break;

@@ -7,6 +7,9 @@
 
 namespace {
 
+// As large as the terminal device lets a console be.
+constexpr Coord kLargestConsole{32767, 32767};
+
 [[noreturn]] void fail(const char* what, const std::string& detail) {
   std::fprintf(stderr, "the terminal does not show the model: %s\n%s\n", what, detail.c_str());
   std::abort();
@@ -29,9 +32,30 @@ std::string utf8Of(const std::u32string& text) {
 
 }  // namespace
 
-RenderCheckDevice::RenderCheckDevice(Coord terminal, bool utf8)
-    : ScreenBufferDevice(ScreenBuffer(terminal, terminal)), emulator_(terminal), utf8_(utf8) {
+RenderCheckDevice::RenderCheckDevice(Coord terminal)
+    : ScreenBufferDevice(ScreenBuffer(terminal, kLargestConsole)), emulator_(terminal) {
   renderer_.setTerminalSize(terminal);
+}
+
+bool RenderCheckDevice::setScreenBufferSize(Coord size) {
+  const bool resized = ScreenBufferDevice::setScreenBufferSize(size);
+  followCursor();
+  return resized;
+}
+
+bool RenderCheckDevice::setCursorPosition(Coord position) {
+  const bool moved = ScreenBufferDevice::setCursorPosition(position);
+  followCursor();
+  return moved;
+}
+
+void RenderCheckDevice::writeText(std::string_view text) {
+  ScreenBufferDevice::writeText(text);
+  followCursor();
+}
+
+void RenderCheckDevice::followCursor() {
+  view_.follow(screen(), emulator_.size().row);
 }
 
 void RenderCheckDevice::flush() {
@@ -42,10 +66,12 @@ void RenderCheckDevice::flush() {
 }
 
 void RenderCheckDevice::renderAndCheck() {
+  // The line editor draws in the model itself.
+  followCursor();
   std::string bytes;
-  renderer_.render(screen(), bytes);
+  renderer_.render(screen(), bytes, view_.top());
   emulator_.feed(bytes);
-  const std::string difference = emulator_.differenceFrom(screen(), utf8_);
+  const std::string difference = emulator_.differenceFrom(screen(), view_.top());
   if (!difference.empty()) fail("after a render", difference);
   if (!emulator_.cursorVisible()) fail("the cursor is left hidden", "");
   const std::u32string& title = screen().title();

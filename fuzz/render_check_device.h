@@ -4,18 +4,23 @@
 
 #include "platform/posix/terminal_renderer.h"
 #include "platform/screen_buffer_device.h"
+#include "platform/terminal_view.h"
 #include "support/vterm_screen.h"
 
-// A screen buffer device wired as the terminal device wires its model: before
-// each wait for the keyboard the model, with the answer the line editor drew
-// into it so far, is rendered into a real terminal emulator. After every
-// render the emulator must show the model: cells, colours, cursor, title; on a
-// difference it says what differs and aborts, which the fuzzer reports as a
-// finding.
+// A screen buffer device wired as the terminal device wires its model: the
+// console keeps the size the program gives it, a terminal smaller than it
+// shows the view that follows the cursor, and before each wait for the
+// keyboard the model, with the answer the line editor drew into it so far,
+// is rendered into a real terminal emulator. After every render the emulator
+// must show the model's view: cells, colours, cursor, title; on a difference
+// it says what differs and aborts, which the fuzzer reports as a finding.
 class RenderCheckDevice : public ScreenBufferDevice {
  public:
-  RenderCheckDevice(Coord terminal, bool utf8);
+  explicit RenderCheckDevice(Coord terminal);
 
+  bool setScreenBufferSize(Coord size) override;
+  bool setCursorPosition(Coord position) override;
+  void writeText(std::string_view text) override;
   // Renders while the keyboard still has bytes, and once more at its end;
   // what the program draws after that, nobody waits at.
   void flush() override;
@@ -25,8 +30,10 @@ class RenderCheckDevice : public ScreenBufferDevice {
   void checkRestore();
 
  private:
+  void followCursor();
+
+  TerminalView view_;
   TerminalRenderer renderer_;
   VtermScreen emulator_;
-  bool utf8_;
   bool inputOver_ = false;
 };

@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::setlocale(LC_CTYPE, utf8 ? "C.UTF-8" : "C");
 
   const std::string_view input(reinterpret_cast<const char*>(data), size - 1);
-  ProgramRun run = runProgram(input, std::make_unique<RenderCheckDevice>(terminal, utf8));
+  ProgramRun run = runProgram(input, std::make_unique<RenderCheckDevice>(terminal));
   auto& device = static_cast<RenderCheckDevice&>(*run.device);
   device.renderAndCheck();
   device.checkRestore();

@@ -6,7 +6,9 @@
 #include <iostream>
 #include <string>
 
+#include "console/column_format.h"
 #include "console/console_state.h"
+#include "platform/text_characters.h"
 
 namespace {
 
@@ -91,7 +93,7 @@ void printFormatted(const char* format, ...) {
   char buffer[kPrintBufferSize];
   va_list values;
   va_start(values, format);
-  const int length = std::vsnprintf(buffer, sizeof buffer, format, values);
+  const int length = formatInColumns(buffer, sizeof buffer, format, values);
   va_end(values);
   // Longer output is cut at the buffer; the text ends at its NUL.
   if (length >= 0) std::cout << buffer;
@@ -101,7 +103,7 @@ void formatIntoBuffer(char* buffer, std::size_t size, const char* format, ...) {
   if (size == 0) return;
   va_list values;
   va_start(values, format);
-  if (std::vsnprintf(buffer, size, format, values) < 0) buffer[0] = '\0';
+  if (formatInColumns(buffer, size, format, values) < 0) buffer[0] = '\0';
   va_end(values);
 }
 
@@ -132,4 +134,8 @@ void moveCursor(int column, int row) {
 
 Coord cursorPosition() {
   return readScreenInfo().cursor;
+}
+
+int columnWidth(std::string_view text) {
+  return textWidth(text);
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "platform/console_types.h"
 
@@ -20,6 +21,7 @@ void setConsoleSize(int width, int height);
 void setTitleAndSize(int width, int height, const char* title);
 
 // Formats into 128 bytes and writes to standard output; longer output is cut.
+// A field width pads text to that many columns (see column_format.h).
 [[gnu::format(printf, 1, 2)]] void printFormatted(const char* format, ...);
 // Formats into the caller's array, at most size - 1 characters and the NUL.
 [[gnu::format(printf, 3, 4)]] void formatIntoBuffer(char* buffer, std::size_t size,
@@ -38,3 +40,5 @@ void pushTextColor(std::uint16_t foreground);
 void popTextColor();
 void moveCursor(int column, int row);
 Coord cursorPosition();
+// How many columns `text` takes on the console, read in the program's locale.
+int columnWidth(std::string_view text);

@@ -53,8 +53,11 @@ bool Game::setup() {
   return true;
 }
 
+// Measured in columns, so that every name taken fits the board's name field;
+// one of only marks takes none.
 NameCheck Game::validateName(std::string_view name) const {
-  if (name.size() < kShortestName || name.size() > kLongestName) return NameCheck::BadLength;
+  const int width = columnWidth(name);
+  if (width < kShortestName || width > kLongestName) return NameCheck::BadLength;
   for (const Player& player : players) {
     if (player.name == name) return NameCheck::Duplicate;
   }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -8,13 +10,27 @@
 
 #include "platform/console_types.h"
 
-// One character cell. Text is single-byte: a byte written as text is kept as the
-// character of the same code (0-255); fills may put any character.
+// As many combining marks as a cell keeps on its character, as xterm does by
+// default; more are dropped.
+inline constexpr std::size_t kMostMarks = 2;
+
+// One character cell: a character with the marks that join it, and its
+// attributes. Every character a cell holds can be shown as it is.
 struct Cell {
+  // The right half of a wide character holds none.
   char32_t character = U' ';
   std::uint16_t attributes = kDefaultAttributes;
+  // 1; 2 for the left half of a wide character, 0 for its right half.
+  std::uint8_t width = 1;
+  // In the order written; 0 after the last.
+  std::array<char32_t, kMostMarks> marks{};
   friend bool operator==(const Cell&, const Cell&) = default;
 };
+
+// A blank cell shows only its background.
+inline bool isBlank(const Cell& cell) {
+  return cell.character == U' ' && cell.width == 1 && cell.marks[0] == 0;
+}
 
 // An in-memory console screen buffer with the console's semantics: a grid of
 // cells, a cursor, current attributes, a window inside the buffer, the largest
@@ -40,6 +56,7 @@ class ScreenBuffer {
   bool setSize(Coord size);
   bool setWindow(WindowRect window);
   void setTitle(std::u32string_view title);
+  // A character that cannot be shown in one cell as it is fills as the replacement.
   bool fillCharacter(char32_t character, std::uint32_t count, Coord first);
   bool fillAttribute(std::uint16_t attributes, std::uint32_t count, Coord first);
   bool setCursor(Coord position);
@@ -47,15 +64,21 @@ class ScreenBuffer {
   // The display's own limit, which the console does not choose.
   void setLargestWindow(Coord largest) { largestWindow_ = largest; }
 
-  // Text at the cursor: wraps after the last column, '\n' goes to column 0 of
-  // the next row, and the buffer scrolls up when the cursor leaves the last row.
+  // Text at the cursor, read in the program's locale (LC_CTYPE) as
+  // readCharacter reads it: each character takes its cells in the current
+  // attributes, a wide one two (it goes to the next row when only one is
+  // left), a mark none: it joins the character written just before, or the
+  // cell left of the cursor. Writing over half of a wide character blanks
+  // the other half. Wraps after the last column, '\n' goes to column 0 of the
+  // next row, and the buffer scrolls up when the cursor leaves the last row.
+  // Each call is read whole: a sequence cut at its end is ill-formed.
   void write(std::string_view text);
 
   bool contains(Coord position) const;
   const Cell& cell(Coord position) const;
   // The cells of one row, left to right; empty outside.
   std::span<const Cell> row(int row) const;
-  // The characters of one row, each cell's character cut to a byte; "" outside.
+  // The characters of one row in UTF-8, marks included; "" outside.
   std::string rowText(int row) const;
   // rowText without the blanks at its end.
   std::string trimmedRowText(int row) const;
@@ -66,6 +89,12 @@ class ScreenBuffer {
   std::size_t indexOf(Coord position) const;
   void newLine();
   void scrollUp();
+  std::size_t plainRunLength(std::string_view text) const;
+  void putPlainRun(std::string_view run);
+  void putCharacter(char32_t character, bool wide);
+  void joinMark(char32_t mark);
+  // Blanks the other half of a wide character that `index` is half of.
+  void breakWideCharacter(std::size_t index);
 
   Coord size_;
   Coord cursor_;
@@ -75,4 +104,7 @@ class ScreenBuffer {
   std::u32string title_;
   std::vector<Cell> cells_;
   std::uint64_t scrollCount_ = 0;
+  // The cell of the character text wrote last, which a mark written next
+  // joins; none once anything else moved the cursor.
+  std::optional<std::size_t> lastWritten_;
 };

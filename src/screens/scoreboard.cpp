@@ -69,7 +69,7 @@ void drawTotals(const std::vector<FrameRecord>& frames, int row) {
 // the cursor so the grid lines between them stay as drawn.
 void drawEntries(const Player& player, int firstRow) {
   drawMarks(player.frames, firstRow);
-  moveCursor(kNameEndColumn + 1 - static_cast<int>(player.name.size()), firstRow + 1);
+  moveCursor(kNameEndColumn + 1 - columnWidth(player.name), firstRow + 1);
   printFormatted("%s", player.name.c_str());
   drawTotals(player.frames, firstRow + 1);
 }

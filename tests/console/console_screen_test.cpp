@@ -7,6 +7,7 @@
 #include "console/call_log_device.h"
 #include "console/console_screen.h"
 #include "console/console_state.h"
+#include "support/scoped_locale.h"
 
 namespace {
 
@@ -298,6 +299,42 @@ TEST(PrintFormatted, WritesAtMost127CharactersACall) {
     EXPECT_EQ(console.screen().trimmedRowText(0), print.expected);
     EXPECT_EQ(console.screen().trimmedRowText(1), "");
   }
+}
+
+// A field width pads text to that many columns, whatever its script; in the C
+// locale every byte is a column, as printf counts.
+TEST(PrintFormatted, FieldWidthsPadTextToColumns) {
+  struct PadCase {
+    const char* format;
+    const char* text;
+    const char* utf8;
+    const char* c;
+  };
+  const std::vector<PadCase> cases = {
+      {"[%6s]", "Ann", "[   Ann]", "[   Ann]"},
+      {"[%6s]", "Jos\xc3\xa9", "[  Jos\xc3\xa9]", "[ Jos??]"},
+      {"[%-6s]", "\xe7\x94\xb0\xe4\xb8\xad", "[\xe7\x94\xb0\xe4\xb8\xad  ]", "[??????]"},
+      {"[%4s]", "e\xcc\x81", "[   e\xcc\x81]", "[ e??]"},
+      {"[%2s]", "longer", "[longer]", "[longer]"},
+  };
+  for (const PadCase& test : cases) {
+    SCOPED_TRACE(test.format + std::string(" ") + test.text);
+    {
+      ScopedLocale locale(kUtf8Locale);
+      ConsoleFixture console({40, 2}, {40, 2});
+      printFormatted(test.format, test.text);
+      EXPECT_EQ(console.screen().trimmedRowText(0), test.utf8);
+    }
+    ScopedLocale locale("C");
+    if (!textReadByTheByte()) continue;
+    ConsoleFixture console({40, 2}, {40, 2});
+    printFormatted(test.format, test.text);
+    EXPECT_EQ(console.screen().trimmedRowText(0), test.c);
+  }
+  ScopedLocale locale(kUtf8Locale);
+  char field[32];
+  formatInto(field, "%*s|%-5d|%s", 5, "\xe7\x94\xb0", 42, "%n");
+  EXPECT_STREQ(field, "   \xe7\x94\xb0|42   |%n");
 }
 
 TEST(FormatInto, FillsAtMostNMinus1CharactersAndTheTerminatingNul) {

@@ -1,6 +1,7 @@
 # The window resized mid-game, smaller, larger and back, while a question
-# waits: each time the screen is repainted whole at once, the console's top left
-# where the terminal is smaller, and the answer typed afterwards is taken.
+# waits: each time the screen is repainted whole at once, where the terminal
+# is smaller the console's rows that hold the cursor from column 0, and the
+# answer typed afterwards is taken.
 set -u
 source "$(dirname "$0")/support/tmux_session.bash"
 tmux_setup "$@"
@@ -28,8 +29,9 @@ for size in 60x20 84x46 100x50 30x10 84x46; do
     ((SECONDS < deadline)) || fail "tmux did not resize to $size"
     sleep 0.02
   done
-  want=$(echo "$board_text" | head -n "$rows" | cut -c "1-$columns" | sed 's/ *$//'
-    for ((r = $(echo "$board_text" | wc -l); r < rows; ++r)); do echo; done)
+  top=$((11 - rows + 1 > 0 ? 11 - rows + 1 : 0))
+  want=$(echo "$board_text" | tail -n "+$((top + 1))" | head -n "$rows" | cut -c "1-$columns" | sed 's/ *$//'
+    for ((r = $(echo "$board_text" | wc -l) - top; r < rows; ++r)); do echo; done)
   deadline=$((SECONDS + TMUX_WAIT_SECONDS))
   until [[ $(shown_text resize) == "$want" ]]; do
     if ((SECONDS >= deadline)); then

@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "scoring/scoring_test_support.h"
 #include "support/console_fixture.h"
+#include "support/scoped_locale.h"
 
 namespace {
 
@@ -132,6 +133,58 @@ TEST(ValidateName, ChecksTheLengthFirstThenEveryPlayersNameExactly) {
   };
   for (const auto& [name, check] : cases) {
     EXPECT_EQ(game.validateName(name), check) << name;
+  }
+}
+
+// A name's length is its width in columns, so that every name taken fits the
+// board's field; it is still compared byte for byte.
+TEST(ValidateName, MeasuresTheNameInColumnsOfTheLocale) {
+  const std::string e = "\xc3\xa9";         // é, one column
+  const std::string acute = "\xcc\x81";     // a combining mark, none
+  const std::string tian = "\xe7\x94\xb0";  // 田, two columns
+  Game game;
+  game.players.resize(2);
+  game.players[0].name = "Jos" + e;
+  struct WidthCase {
+    std::string name;
+    NameCheck utf8;
+    NameCheck c;  // every byte one column
+  };
+  const std::vector<WidthCase> cases = {
+      {"J" + e, NameCheck::BadLength, NameCheck::Valid},
+      {std::string() + "Jos" + e, NameCheck::Duplicate, NameCheck::Duplicate},
+      {"Jose" + acute, NameCheck::Valid, NameCheck::Valid},  // other bytes, not a duplicate
+      {[&] {
+         std::string n;
+         for (int i = 0; i < 16; ++i) n += e;
+         return n;
+       }(),
+       NameCheck::Valid, NameCheck::BadLength},
+      {[&] {
+         std::string n;
+         for (int i = 0; i < 8; ++i) n += tian;
+         return n;
+       }(),
+       NameCheck::Valid, NameCheck::BadLength},
+      {[&] {
+         std::string n;
+         for (int i = 0; i < 9; ++i) n += tian;
+         return n;
+       }(),
+       NameCheck::BadLength, NameCheck::BadLength},
+      {tian + "a", NameCheck::Valid, NameCheck::Valid},
+      {acute + acute + acute, NameCheck::BadLength, NameCheck::Valid},  // width 0
+      {"\xff\xfe\xfd", NameCheck::Valid, NameCheck::Valid},  // each ill-formed byte one column
+      {"ab\xe7\x94", NameCheck::Valid, NameCheck::Valid},
+  };
+  for (const WidthCase& test : cases) {
+    {
+      ScopedLocale locale(kUtf8Locale);
+      EXPECT_EQ(game.validateName(test.name), test.utf8) << "UTF-8: " << test.name;
+    }
+    ScopedLocale locale("C");
+    if (!textReadByTheByte()) continue;
+    EXPECT_EQ(game.validateName(test.name), test.c) << "C: " << test.name;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/screen_buffer.h"
+#include "support/scoped_locale.h"
 
 namespace {
 
@@ -19,6 +20,8 @@ struct WriteCase {
   std::vector<std::string> rows;
   Coord cursor;
   std::uint64_t scrolls;
+  // Holds only where the locale reads text a byte a character.
+  bool readByTheByte = false;
 };
 
 // On a buffer of 10 columns by 3 rows.
@@ -35,12 +38,18 @@ const std::vector<WriteCase> kWriteCases = {
     {"scrolls up at the bottom", {"a\nb\nc\nd"}, {"b", "c", "d"}, {1, 2}, 1},
     {"scrolls when the last row wraps", {"a\nb\n0123456789z"}, {"b", "0123456789", "z"}, {1, 2}, 1},
     {"a newline on the last row scrolls", {"a\nb\nc\n"}, {"b", "c", ""}, {0, 2}, 1},
-    {"bytes above 0x7F are characters", {"\xE9\xFF"}, {"\xE9\xFF", "", ""}, {2, 0}, 0},
+    {"in the C locale (but on Windows) each byte above 0x7F is a cell of its own, shown as '?'",
+     {"\xE9\xFF"},
+     {"??", "", ""},
+     {2, 0},
+     0,
+     true},
 };
 
 TEST(ScreenBuffer, TextWrapsAtTheLastColumnAndScrollsAtTheBottom) {
   for (const WriteCase& write : kWriteCases) {
     SCOPED_TRACE(write.name);
+    if (write.readByTheByte && !textReadByTheByte()) continue;
     ScreenBuffer screen({10, 3}, {10, 3});
     for (const std::string& text : write.writes) screen.write(text);
     EXPECT_EQ(rows(screen), write.rows);

@@ -6,6 +6,7 @@
 #include "console/console_state.h"
 #include "screens/screen_checks.h"
 #include "support/console_fixture.h"
+#include "support/scoped_locale.h"
 #include "support/screen_golden.h"
 
 namespace {
@@ -212,6 +213,37 @@ TEST(Scoreboard, ColoursInForceBeforeTheCallAreInForceAfterItOnAnyBackground) {
     EXPECT_EQ(screen.attributes(), kWhiteOnBlue);
   }
   EXPECT_TRUE(consoleState().attributeStack.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Every name ends at column 17 whatever its script: the column it starts at
+// is 18 minus its width, and the grid line at column 19 stays in place.
+TEST(ScoreboardNames, NamesOfAnyScriptEndAtColumn17) {
+  ScopedLocale locale(kUtf8Locale);
+  ConsoleFixture console({84, 37}, {84, 37});
+  Game game;
+  game.players.resize(3);
+  game.players[0].name = "Jos\xc3\xa9";
+  game.players[1].name = "\xe7\x94\xb0\xe4\xb8\xad\xe5\xa4\xaa\xe9\x83\x8e";
+  game.players[2].name =
+      "Rene\xcc\x81"
+      "e";
+  game.drawScoreboard();
+  const ScreenBuffer& screen = console.screen();
+  EXPECT_EQ(screen.rowText(3).substr(0, 21), "|             Jos\xc3\xa9 |");
+  EXPECT_EQ(screen.rowText(6).substr(0, 24),
+            "|         \xe7\x94\xb0\xe4\xb8\xad\xe5\xa4\xaa\xe9\x83\x8e |");
+  EXPECT_EQ(screen.rowText(9).substr(0, 22),
+            "|            Rene\xcc\x81"
+            "e |");
+  for (const int row : {3, 6, 9}) {
+    EXPECT_EQ(screen.cell({17, static_cast<std::int16_t>(row)}).width, row == 6 ? 0 : 1);
+    EXPECT_EQ(screen.cell({19, static_cast<std::int16_t>(row)}).character, U'|');
+  }
+  EXPECT_EQ(screen.trimmedRowText(12), " Current player's turn: Jos\xc3\xa9");
 }
 
 }  // namespace

@@ -7,27 +7,55 @@
 
 #include "console/console_state.h"
 #include "platform/screen_buffer_device.h"
+#include "platform/terminal_view.h"
 #include "support/scripted_keyboard.h"
 
 // A screen buffer device that keeps a copy of the screen each time the game
-// waits for the keyboard: what the user saw at each typed line.
+// waits for the keyboard: what the user saw at each typed line. It follows
+// the cursor with the view of a terminal of `viewRows` rows, as the terminal
+// device does, and keeps that view's first row with each copy.
 class RecordingScreenDevice : public ScreenBufferDevice {
  public:
-  using ScreenBufferDevice::ScreenBufferDevice;
-  void flush() override { shots_.push_back(screen()); }
+  explicit RecordingScreenDevice(ScreenBuffer screen, int viewRows = 32767)
+      : ScreenBufferDevice(std::move(screen)), viewRows_(viewRows) {}
+  bool setScreenBufferSize(Coord size) override { return followed(screen().setSize(size)); }
+  bool setCursorPosition(Coord position) override { return followed(screen().setCursor(position)); }
+  void writeText(std::string_view text) override {
+    screen().write(text);
+    followed(true);
+  }
+  // As the line editor draws the answer and its line end into the model: the
+  // view follows the cursor at the next flush.
+  void echoInput(std::string_view typed) override { screen().write(typed); }
+  void flush() override {
+    followed(true);
+    shots_.push_back(screen());
+    viewTops_.push_back(view_.top());
+  }
   const std::vector<ScreenBuffer>& shots() const { return shots_; }
+  const std::vector<int>& viewTops() const { return viewTops_; }
 
  private:
+  bool followed(bool result) {
+    view_.follow(screen(), viewRows_);
+    return result;
+  }
+
+  int viewRows_;
+  TerminalView view_;
   std::vector<ScreenBuffer> shots_;
+  std::vector<int> viewTops_;
 };
 
 // Installs an in-memory console and a scripted keyboard for the length of a
 // test, and puts the real streams back after it.
 class ConsoleFixture {
  public:
-  explicit ConsoleFixture(Coord size = {84, 30}, Coord largestWindow = {200, 100})
+  explicit ConsoleFixture(Coord size = {84, 30}, Coord largestWindow = {200, 100},
+                          int viewRows = 32767)
       : keyboardBackup_(std::cin.rdbuf()) {
-    auto device = std::make_unique<RecordingScreenDevice>(ScreenBuffer(size, largestWindow));
+    auto device =
+        std::make_unique<RecordingScreenDevice>(ScreenBuffer(size, largestWindow), viewRows);
     device_ = device.get();
     installConsoleDevice(std::move(device));
     std::cin.rdbuf(&keyboard_);
@@ -48,6 +76,7 @@ class ConsoleFixture {
   RecordingScreenDevice& device() { return *device_; }
   const ScreenBuffer& screen() { return device_->screen(); }
   const std::vector<ScreenBuffer>& shots() { return device_->shots(); }
+  const std::vector<int>& viewTops() { return device_->viewTops(); }
 
  private:
   std::streambuf* keyboardBackup_;

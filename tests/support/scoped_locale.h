@@ -3,6 +3,8 @@
 #include <clocale>
 #include <string>
 
+#include "platform/text_encoding.h"
+
 // Sets the character type locale for the length of a test.
 class ScopedLocale {
  public:
@@ -18,3 +20,10 @@ class ScopedLocale {
 };
 
 inline constexpr const char* kUtf8Locale = "C.UTF-8";
+
+// Whether text is read a byte a character in the locale in force: in the C
+// locale, except on Windows, where the console device takes the game's text
+// as UTF-8 whatever the locale.
+inline bool textReadByTheByte() {
+  return !localeIsUtf8();
+}

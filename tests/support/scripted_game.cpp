@@ -37,15 +37,16 @@ void addBall(std::vector<std::string>& lines, BallDrawer& drawer, int pins) {
 }  // namespace
 
 ScriptedGame playScriptedGame(const std::vector<std::string>& lines, Coord size,
-                              Coord largestWindow) {
+                              Coord largestWindow, int viewRows) {
   ScriptedGame game;
   {
-    ConsoleFixture console(size, largestWindow);
+    ConsoleFixture console(size, largestWindow, viewRows);
     console.type(lines);
     Application application;
     application.initialize();
     application.run();
     game.screens = console.shots();
+    game.viewTops = console.viewTops();
     game.finalScreen = console.screen();
     game.game = application.game();
   }

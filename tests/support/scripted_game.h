@@ -13,13 +13,19 @@
 struct ScriptedGame {
   std::vector<std::string> lines;  // each ends in '\n'
   std::vector<ScreenBuffer> screens;
+  // The first row of each screen a terminal of the given rows shows.
+  std::vector<int> viewTops;
   ScreenBuffer finalScreen;  // as the run left it
   Game game;                 // as the run left it
 };
 
-// Plays `lines` on a console of `size` whose display can show `largestWindow`.
+// The largest window of the terminal device: the console keeps its size.
+inline constexpr Coord kTerminalLargestWindow{32767, 32767};
+
+// Plays `lines` on a console of `size` whose display can show `largestWindow`,
+// seen through a terminal of `viewRows` rows.
 ScriptedGame playScriptedGame(const std::vector<std::string>& lines, Coord size = {84, 30},
-                              Coord largestWindow = {84, 46});
+                              Coord largestWindow = {84, 46}, int viewRows = 32767);
 
 // The script of one whole game of `players` players named `names` (Ann, Bob,
 // ... when empty): ten frames of balls drawn from `seed`, strikes, spares and

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <sstream>
 
-#include "platform/cell_glyph.h"
+#include "platform/posix/terminal_view_cells.h"
+#include "platform/text_encoding.h"
+#include "platform/utf16_conversion.h"
 
 namespace {
 
@@ -47,10 +49,6 @@ std::string describe(char32_t character) {
     text << "U+" << std::hex << std::uppercase << static_cast<std::uint32_t>(character);
   }
   return text.str();
-}
-
-void appendUtf8(std::string& out, char32_t character) {
-  appendCharacterBytes(out, character, true);
 }
 
 }  // namespace
@@ -132,6 +130,9 @@ VtermCell VtermScreen::cell(Coord position) const {
   } else {
     shown.width = raw.width;
     shown.character = raw.chars[0] == 0 ? U' ' : static_cast<char32_t>(raw.chars[0]);
+    for (int i = 1; i < VTERM_MAX_CHARS_PER_CELL && raw.chars[i] != 0; ++i) {
+      shown.marks += static_cast<char32_t>(raw.chars[i]);
+    }
   }
   return shown;
 }
@@ -141,26 +142,33 @@ std::string VtermScreen::rowText(int row) const {
   for (int column = 0; column < size_.column; ++column) {
     const VtermCell shown =
         cell({static_cast<std::int16_t>(column), static_cast<std::int16_t>(row)});
-    if (shown.width != 0) appendUtf8(text, shown.character);
+    if (shown.width == 0) continue;
+    appendUtf8(text, shown.character);
+    for (const char32_t mark : shown.marks) appendUtf8(text, mark);
   }
   return text;
 }
 
-std::string VtermScreen::differenceFrom(const ScreenBuffer& model, bool utf8) const {
-  const std::vector<Glyph> expected = terminalGlyphs(model, size_, utf8);
+std::string VtermScreen::differenceFrom(const ScreenBuffer& model, int viewTop) const {
+  const std::vector<Cell> expected = cellsInView(model, viewTop, size_);
   const auto shows = [&](int row, int column, VtermCell& got) {
-    const Glyph& want = expected[static_cast<std::size_t>(row) * size_.column + column];
+    const Cell& want = expected[static_cast<std::size_t>(row) * size_.column + column];
     got = cell({static_cast<std::int16_t>(column), static_cast<std::int16_t>(row)});
-    const bool blank = want.character == U' ' && want.width == 1;
+    std::u32string marks;
+    for (const char32_t mark : want.marks) {
+      if (mark != 0) marks += mark;
+    }
     // The right half of a wide character is drawn by its left half.
     return got.width == want.width &&
-           (want.width == 0 || (got.character == want.character &&
-                                got.background == expectedBackground(want.attributes) &&
-                                (blank || got.foreground == expectedForeground(want.attributes))));
+           (want.width == 0 ||
+            (got.character == want.character && got.marks == marks &&
+             got.background == expectedBackground(want.attributes) &&
+             (isBlank(want) || got.foreground == expectedForeground(want.attributes))));
   };
-  const Coord modelCursor = model.cursor();
-  const bool cursorDiffers =
-      modelCursor.column < size_.column && modelCursor.row < size_.row && cursor() != modelCursor;
+  const Coord modelCursor{model.cursor().column,
+                          static_cast<std::int16_t>(model.cursor().row - viewTop)};
+  const bool cursorDiffers = modelCursor.column < size_.column && modelCursor.row >= 0 &&
+                             modelCursor.row < size_.row && cursor() != modelCursor;
   int differences = cursorDiffers ? 1 : 0;
   VtermCell got;
   for (int row = 0; row < size_.row; ++row) {
@@ -175,7 +183,7 @@ std::string VtermScreen::differenceFrom(const ScreenBuffer& model, bool utf8) co
   for (int row = 0; row < size_.row; ++row) {
     for (int column = 0; column < size_.column; ++column) {
       if (shows(row, column, got) || ++reported > kMostDifferencesShown) continue;
-      const Glyph& want = expected[static_cast<std::size_t>(row) * size_.column + column];
+      const Cell& want = expected[static_cast<std::size_t>(row) * size_.column + column];
       report << "row " << row << " column " << column << ": want " << describe(want.character)
              << " width " << int{want.width} << " fg " << expectedForeground(want.attributes)
              << " bg " << expectedBackground(want.attributes) << ", got " << describe(got.character)
@@ -190,7 +198,7 @@ std::string VtermScreen::differenceFrom(const ScreenBuffer& model, bool utf8) co
   if (differences > kMostDifferencesShown) {
     report << differences << " differences in all\n";
   }
-  for (int row = 0; row < std::min<int>(size_.row, model.size().row); ++row) {
+  for (int row = 0; row < std::min<int>(size_.row, model.size().row - viewTop); ++row) {
     report << "| " << rowText(row) << "\n";
   }
   return report.str();

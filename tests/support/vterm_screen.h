@@ -13,6 +13,7 @@ struct VTermScreen;
 // What one cell of the emulator shows.
 struct VtermCell {
   char32_t character = U' ';  // U' ' for an empty cell
+  std::u32string marks;       // the combining characters on it
   int width = 1;              // 2 for the left half of a wide character, 0 for its right half
   // ANSI colour numbers 0-15, or kVtermDefaultColour for the theme's own.
   int foreground = -1;
@@ -51,11 +52,12 @@ class VtermScreen {
   std::string rowText(int row) const;
 
   // Empty when the emulator shows exactly what a terminal must show for
-  // `model` drawn from its top left (the rest blank): each cell's character
-  // and colours, and the cursor where the model has it, when it fits.
-  // Otherwise a readable list of the first differences. Blanks are compared
-  // on their background only, as they show no foreground.
-  std::string differenceFrom(const ScreenBuffer& model, bool utf8 = true) const;
+  // `model` from its row `viewTop` on (see cellsInView; the rest blank): each
+  // cell's character, marks and colours, and the cursor where the model has
+  // it, when it is in view. Otherwise a readable list of the first
+  // differences. Blanks are compared on their background only, as they show
+  // no foreground.
+  std::string differenceFrom(const ScreenBuffer& model, int viewTop = 0) const;
 
  private:
   static int onTermProp(int prop, void* value, void* user);

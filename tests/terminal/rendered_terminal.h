@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/cell_glyph.h"
 #include "platform/posix/terminal_renderer.h"
+#include "platform/terminal_view.h"
 #include "support/vterm_screen.h"
 
 // A model, the renderer and an emulator wired together as the terminal device
@@ -12,7 +12,8 @@
 // model as the console echoes them and into the emulator as a terminal does.
 class RenderedTerminal {
  public:
-  RenderedTerminal(Coord terminal, Coord model) : model_(model, terminal), emulator_(terminal) {
+  // The model's display allows it any size, as on the terminal device.
+  RenderedTerminal(Coord terminal, Coord model) : model_(model, kAnyWindow), emulator_(terminal) {
     renderer_.setTerminalSize(terminal);
   }
 
@@ -21,40 +22,52 @@ class RenderedTerminal {
   VtermScreen& emulator() { return emulator_; }
   // The bytes of the last render.
   const std::string& bytes() const { return bytes_; }
-  // Whether the model had scrolled since the render before the last one: only
-  // then may the renderer scroll the terminal.
+  // Whether the model had scrolled, the view moved or an echo scrolled the
+  // terminal since the render before the last one: only then may the
+  // renderer scroll the terminal.
   bool modelScrolled() const { return modelScrolled_; }
 
   // Renders and returns how the emulator differs from the model ("" if not).
   std::string show() {
-    modelScrolled_ = model_.scrollCount() != scrollCountAtShow_;
+    view_.follow(model_, emulator_.size().row);
+    modelScrolled_ = model_.scrollCount() != scrollCountAtShow_ || view_.top() != viewTopAtShow_ ||
+                     echoScrolled_;
+    echoScrolled_ = false;
     scrollCountAtShow_ = model_.scrollCount();
+    viewTopAtShow_ = view_.top();
     bytes_.clear();
-    renderer_.render(model_, bytes_);
+    renderer_.render(model_, bytes_, view_.top());
     emulator_.feed(bytes_);
-    return emulator_.differenceFrom(model_, localeIsUtf8());
+    return emulator_.differenceFrom(model_, view_.top());
   }
 
   // Echoes a typed line; returns how the emulator then differs from the model.
   std::string type(std::string_view line) {
     model_.write(line);
+    view_.follow(model_, emulator_.size().row);
+    const int scrolled = emulator_.scrolledOff();
     emulator_.feed(terminalEcho(line));
+    echoScrolled_ = echoScrolled_ || emulator_.scrolledOff() != scrolled;
     renderer_.applyEcho(line);
-    return emulator_.differenceFrom(model_, localeIsUtf8());
+    return emulator_.differenceFrom(model_, view_.top());
   }
 
   void resizeTerminal(Coord size) {
     emulator_.resize(size);
     renderer_.setTerminalSize(size);
-    model_.setLargestWindow(size);
   }
+  int viewTop() const { return view_.top(); }
 
  private:
+  static constexpr Coord kAnyWindow{32767, 32767};
   ScreenBuffer model_;
+  TerminalView view_;
   TerminalRenderer renderer_;
   VtermScreen emulator_;
   std::string bytes_;
   std::uint64_t scrollCountAtShow_ = 0;
+  int viewTopAtShow_ = 0;
+  bool echoScrolled_ = false;
   bool modelScrolled_ = false;
 };
 

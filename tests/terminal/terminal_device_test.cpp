@@ -31,8 +31,8 @@ namespace {
 constexpr Coord kTerminal{84, 46};
 constexpr std::string_view kClearScreen = "\x1b[2J";
 
-int consoleRows(int players) {
-  return 3 * players + 28;
+std::int16_t consoleRows(int players) {
+  return static_cast<std::int16_t>(3 * players + 28);
 }
 
 int occurrences(std::string_view text, std::string_view part) {
@@ -71,7 +71,9 @@ TEST_P(WholeGameOnATerminal, ShowsTheModelAfterEveryFlushInOneWriteWithOneClear)
 
 INSTANTIATE_TEST_SUITE_P(OneToSixPlayers, WholeGameOnATerminal, ::testing::Range(1, 7));
 
-TEST(TerminalDevice, TerminalsOfOtherSizesShowTheConsoleClampedToThemAtTheirTopLeft) {
+// The console keeps its size on any terminal; a smaller one shows the rows
+// that hold the cursor, so the last question and its answer stay in view.
+TEST(TerminalDevice, TerminalsOfOtherSizesKeepTheConsoleAndShowTheRowsOfTheCursor) {
   constexpr int kPlayers = 3;
   const std::vector<Coord> sizes = {{80, 24},  {60, 20}, {84, 37}, {100, 50},
                                     {200, 60}, {20, 12}, {1, 1},   {3, 2}};
@@ -79,11 +81,17 @@ TEST(TerminalDevice, TerminalsOfOtherSizesShowTheConsoleClampedToThemAtTheirTopL
     SCOPED_TRACE(std::to_string(size.column) + " x " + std::to_string(size.row));
     TerminalGame game(size, gameScript(kPlayers, 5));
     game.play();
-    EXPECT_EQ(game.device().firstDifference(), "");
-    EXPECT_EQ(game.device().model().size(),
-              (Coord{std::min<std::int16_t>(84, size.column),
-                     std::min<std::int16_t>(consoleRows(kPlayers), size.row)}));
-    EXPECT_EQ(game.device().model().largestWindow(), size);
+    CheckedDevice& device = game.device();
+    device.flush();
+    EXPECT_EQ(device.firstDifference(), "");
+    EXPECT_EQ(device.model().size(), (Coord{84, consoleRows(kPlayers)}));
+    const int questionRow = 3 * kPlayers + 25;
+    const int answeredRow = questionRow + 1;
+    EXPECT_EQ(device.viewTop(), std::max(0, answeredRow - size.row + 1));
+    if (size.row >= 2 && size.column >= 32) {
+      EXPECT_EQ(device.emulator().rowText(questionRow - device.viewTop()).substr(0, 32),
+                " Would you like to play again? n");
+    }
   }
 }
 
@@ -133,16 +141,19 @@ TEST(TerminalDevice, AResizeWhileAQuestionWaitsRepaintsAtOnce) {
   game.play();
   EXPECT_EQ(game.device().firstDifference(), "");
   EXPECT_TRUE(game.device().scriptUsedUp());
-  EXPECT_EQ(game.device().model().largestWindow(), (Coord{84, 30}));
+  // Resizes never resize the console.
+  EXPECT_EQ(game.device().model().size(), (Coord{84, consoleRows(4)}));
 }
 
 struct SizeCase {
   int columns;
   int rows;
-  Coord largest;
+  Coord taken;  // 0 x 0 for unknown
 };
 
-TEST(TerminalDevice, AbsurdTerminalSizesCountAsUnknownAndTheConsoleStaysAt80By24) {
+// The console starts as large as the terminal; whatever the terminal's size,
+// the largest window is no limit to the console the game asks for.
+TEST(TerminalDevice, AbsurdTerminalSizesCountAsUnknownAndTheConsoleStartsAt80By24) {
   const std::vector<SizeCase> cases = {
       {0, 0, {0, 0}},      {0, 24, {0, 0}},          {80, 0, {0, 0}},      {40000, 50, {0, 0}},
       {50, 40000, {0, 0}}, {32767, 20, {32767, 20}}, {100, 40, {100, 40}}, {1, 1, {1, 1}},
@@ -152,9 +163,9 @@ TEST(TerminalDevice, AbsurdTerminalSizesCountAsUnknownAndTheConsoleStaysAt80By24
     Pty pty(kTerminal);
     pty.setSize(test.columns, test.rows);
     TerminalDevice device(pty.terminal(), pty.terminal());
-    EXPECT_EQ(device.largestWindowSize(), test.largest);
-    const bool known = test.largest.column > 0;
-    EXPECT_EQ(device.model().size(), known ? test.largest : (Coord{80, 24}));
+    EXPECT_EQ(device.largestWindowSize(), (Coord{32767, 32767}));
+    const bool known = test.taken.column > 0;
+    EXPECT_EQ(device.model().size(), known ? test.taken : (Coord{80, 24}));
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/posix/terminal_renderer.h"
+#include "platform/terminal_view.h"
 #include "support/scoped_locale.h"
 #include "support/scripted_game.h"
 #include "support/vterm_screen.h"
@@ -16,6 +17,17 @@ bool isPlainText(std::string_view line) {
   return true;
 }
 
+// Whether `bytes` hold a window manipulation (CSI ... t), which could ask the
+// terminal to resize itself.
+bool resizesTheWindow(std::string_view bytes) {
+  for (std::size_t at = bytes.find("\x1b["); at != std::string_view::npos;
+       at = bytes.find("\x1b[", at + 1)) {
+    const std::size_t end = bytes.find_first_not_of("0123456789;?", at + 2);
+    if (end != std::string_view::npos && bytes[end] == 't') return true;
+  }
+  return false;
+}
+
 // Renders every screen of a game in turn into an emulator, with the echo a
 // terminal adds for each typed line, and checks the emulator against the model
 // after each render and after each echo.
@@ -25,21 +37,28 @@ void expectGameShownExactly(const ScriptedGame& game, Coord terminal) {
   renderer.setTerminalSize(terminal);
   for (std::size_t i = 0; i < game.screens.size(); ++i) {
     std::string bytes;
-    renderer.render(game.screens[i], bytes);
+    const int top = game.viewTops[i];
+    renderer.render(game.screens[i], bytes, top);
+    ASSERT_FALSE(resizesTheWindow(bytes)) << "render " << i;
     emulator.feed(bytes);
-    ASSERT_EQ(emulator.differenceFrom(game.screens[i]), "") << "after render " << i;
+    ASSERT_EQ(emulator.differenceFrom(game.screens[i], top), "") << "after render " << i;
     if (i >= game.lines.size()) continue;
     emulator.feed(terminalEcho(game.lines[i]));
     renderer.applyEcho(game.lines[i]);
     ScreenBuffer echoed = game.screens[i];
     echoed.write(game.lines[i]);
+    // The echo moves the view as the cursor leaves it.
+    const int echoedTop = top + std::max(0, echoed.cursor().row - top - terminal.row + 1);
     // A model shorter than the terminal scrolls where the terminal does not,
-    // and a terminal echoes controls and multibyte characters in its own way:
-    // the next render puts that right.
-    const bool scrolledAlike =
-        echoed.scrollCount() == game.screens[i].scrollCount() || echoed.size().row == terminal.row;
-    if (scrolledAlike && isPlainText(game.lines[i])) {
-      ASSERT_EQ(emulator.differenceFrom(echoed), "") << "after echo " << i;
+    // a terminal echoes controls and multibyte characters in its own way, and
+    // past its right edge where the model has no edge: the next render puts
+    // that right.
+    const bool scrolledAlike = echoed.scrollCount() == game.screens[i].scrollCount() ||
+                               echoed.size().row - top == terminal.row;
+    const bool inView =
+        game.screens[i].cursor().column + static_cast<int>(game.lines[i].size()) < terminal.column;
+    if (scrolledAlike && inView && isPlainText(game.lines[i])) {
+      ASSERT_EQ(emulator.differenceFrom(echoed, echoedTop), "") << "after echo " << i;
     }
   }
 }
@@ -51,7 +70,8 @@ class WholeGame : public ::testing::TestWithParam<int> {
 
 TEST_P(WholeGame, EmulatorShowsTheModelAfterEveryRenderAndEcho) {
   const int players = GetParam();
-  const ScriptedGame game = playScriptedGame(gameScript(players, 7u * players));
+  const ScriptedGame game = playScriptedGame(gameScript(players, 7u * players), {84, 30},
+                                             kTerminalLargestWindow, kTerminal.row);
   ASSERT_GT(game.screens.size(), 20u);
   expectGameShownExactly(game, kTerminal);
 }
@@ -69,9 +89,53 @@ TEST(WholeGameNames, Utf8AndHostileNamesShowAsTheModelHasThem) {
                                        "5m",
                                        "\xe2\x80\xae"
                                        "evil\xe2\x81\xa6"};
-  const ScriptedGame game = playScriptedGame(gameScript(6, 11, names));
+  const ScriptedGame game =
+      playScriptedGame(gameScript(6, 11, names), {84, 30}, kTerminalLargestWindow, kTerminal.row);
   expectGameShownExactly(game, kTerminal);
 }
+
+// Names in several scripts, with combining marks and emoji, on terminals as
+// large as the console, larger, and smaller in both directions: the console
+// keeps its size, and the terminal shows exactly its view of it.
+struct SizeAndPlayers {
+  Coord terminal;
+  int players;
+};
+
+class WholeGameInScripts : public ::testing::TestWithParam<SizeAndPlayers> {
+ protected:
+  ScopedLocale locale_{kUtf8Locale};
+};
+
+TEST_P(WholeGameInScripts, EmulatorShowsTheViewOfTheModelAfterEveryRender) {
+  const std::vector<std::string> names{
+      "Jos\xc3\xa9",  // é precomposed
+      "Rene\xcc\x81"
+      "e",  // é as e and a combining acute
+      "\xce\x91\xce\xbb\xce\xad\xce\xbe\xce\xb1\xce\xbd\xce\xb4\xcf\x81\xce\xbf\xcf\x82",  // Greek
+      "\xd0\x94\xd0\xbc\xd0\xb8\xd1\x82\xd1\x80\xd0\xb8\xd0\xb9",  // Cyrillic
+      "\xe7\x94\xb0\xe4\xb8\xad\xe5\xa4\xaa\xe9\x83\x8e",          // CJK, wide
+      "Bowler\xf0\x9f\x8e\xb3"};                                   // an emoji, wide
+  const auto [terminal, players] = GetParam();
+  const ScriptedGame game = playScriptedGame(gameScript(players, 13u * players, names), {84, 30},
+                                             kTerminalLargestWindow, terminal.row);
+  expectGameShownExactly(game, terminal);
+  EXPECT_EQ(game.screens.back().size(), (Coord{84, static_cast<std::int16_t>(3 * players + 28)}));
+}
+
+std::vector<SizeAndPlayers> sizesAndPlayers() {
+  std::vector<SizeAndPlayers> cases;
+  for (const Coord terminal : {Coord{80, 24}, Coord{84, 46}, Coord{100, 50}, Coord{40, 12}}) {
+    for (int players = 1; players <= 6; ++players) cases.push_back({terminal, players});
+  }
+  return cases;
+}
+
+void PrintTo(const SizeAndPlayers& value, std::ostream* out) {
+  *out << value.terminal.column << "x" << value.terminal.row << ", " << value.players << " players";
+}
+
+INSTANTIATE_TEST_SUITE_P(FourSizes, WholeGameInScripts, ::testing::ValuesIn(sizesAndPlayers()));
 
 }  // namespace
 
@@ -93,7 +157,8 @@ std::vector<VtermCell> cellsOf(const VtermScreen& emulator) {
 // blank, and no cell shows a third thing on the way.
 TEST(WholeGameReplay, NoCellShowsAnythingButItsOldOrNewCharacterWhileABallIsDrawn) {
   ScopedLocale locale(kUtf8Locale);
-  const ScriptedGame game = playScriptedGame(gameScript(2, 3));
+  const ScriptedGame game =
+      playScriptedGame(gameScript(2, 3), {84, 30}, kTerminalLargestWindow, kTerminal.row);
   VtermScreen whole(kTerminal);
   VtermScreen byByte(kTerminal);
   TerminalRenderer renderer;

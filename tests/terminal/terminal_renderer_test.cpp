@@ -308,7 +308,7 @@ TEST(Render, NonUtf8LocaleShowsBytesAboveAsciiAsQuestionMarks) {
   writeAt(terminal.model(), {0, 0}, "Jos\xc3\xa9 \x9b\x1b[1m");
   terminal.model().fillCharacter(U'\u2588', 2, {0, 2});
   terminal.show();
-  EXPECT_EQ(terminal.emulator().differenceFrom(terminal.model(), false), "");
+  EXPECT_EQ(terminal.emulator().differenceFrom(terminal.model()), "");
   EXPECT_EQ(terminal.emulator().rowText(0), "Jos?? ??[1m         ");
   for (const char byte : terminal.bytes()) {
     EXPECT_LT(static_cast<unsigned char>(byte), 0x80);
@@ -316,7 +316,8 @@ TEST(Render, NonUtf8LocaleShowsBytesAboveAsciiAsQuestionMarks) {
 }
 
 // No byte of a cell may reach the terminal as a control: whatever the cells
-// hold, the only controls in the output are the renderer's own.
+// hold, the only controls in the output are the renderer's own. (In UTF-8 a
+// byte 0x9B is a continuation byte, as of U+00DB.)
 TEST(Render, NoCellByteReachesTheTerminalAsAControl) {
   ScopedLocale locale(kUtf8Locale);
   RenderedTerminal terminal({64, 5}, {64, 5});
@@ -335,7 +336,7 @@ TEST(Render, NoCellByteReachesTheTerminalAsAControl) {
       EXPECT_TRUE(bytes.compare(i, 2, allowed[0]) == 0 || bytes.compare(i, 4, allowed[1]) == 0)
           << "at " << i;
     }
-    EXPECT_FALSE(byte == 0x7f || byte == 0x9b || byte == 0x00) << "at " << i;
+    EXPECT_FALSE(byte == 0x7f || byte == 0x00) << "at " << i;
   }
   EXPECT_EQ(bytes.find("\xc2\x9b"), std::string::npos);
   EXPECT_EQ(bytes.find("\xc2\x85"), std::string::npos);

@@ -66,8 +66,6 @@ void reserveStandardDescriptors() {
 
 std::unique_ptr<ConsoleDevice> deviceForStandardOutput() {
   if (::isatty(kStandardOutput) == 0) return std::make_unique<NoConsoleDevice>(kStandardOutput);
-  // Names typed in the user's encoding are shown in it.
-  std::setlocale(LC_CTYPE, "");
   auto device = std::make_unique<TerminalDevice>(kStandardOutput, kStandardInput);
   terminalDevice = device.get();
   // Before anything is drawn, so that no signal can leave the terminal half set.
@@ -78,6 +76,9 @@ std::unique_ptr<ConsoleDevice> deviceForStandardOutput() {
 }  // namespace
 
 std::unique_ptr<ConsoleDevice> openOutputDevice() {
+  // Text is read in the user's encoding, through pipes too: names are measured
+  // in it, and shown in it.
+  std::setlocale(LC_CTYPE, "");
   // A closed reader must not kill the game; writes then just fail.
   std::signal(SIGPIPE, SIG_IGN);
   reserveStandardDescriptors();

@@ -17,6 +17,9 @@ namespace {
 // What a terminal that cannot tell its size is taken to be.
 constexpr Coord kAssumedTerminalSize{80, 24};
 constexpr int kLargestDimension = 32767;
+// No console the program asks for is larger: the terminal shows a view of it,
+// so its own size is no limit.
+constexpr Coord kLargestConsole{kLargestDimension, kLargestDimension};
 // A storm of resizes cannot hold a flush for ever.
 constexpr int kMostRepaintsPerFlush = 4;
 
@@ -33,10 +36,6 @@ bool isKnown(Coord size) {
   return size.column > 0 && size.row > 0;
 }
 
-std::int16_t lastIndex(std::int16_t count) {
-  return static_cast<std::int16_t>(count - 1);
-}
-
 }  // namespace
 
 TerminalDevice::TerminalDevice(int outputFd, int inputFd)
@@ -45,7 +44,7 @@ TerminalDevice::TerminalDevice(int outputFd, int inputFd)
   const Coord shown = isKnown(size) ? size : kAssumedTerminalSize;
   // The console starts as large as the terminal, as a console window's buffer
   // starts as large as the window.
-  model_ = ScreenBuffer(shown, size);
+  model_ = ScreenBuffer(shown, kLargestConsole);
   renderer_.setTerminalSize(shown);
   publishRestore();
 }
@@ -67,6 +66,27 @@ bool TerminalDevice::setTitle(std::u32string_view title) {
   return true;
 }
 
+bool TerminalDevice::setScreenBufferSize(Coord size) {
+  const bool resized = model_.setSize(size);
+  followCursor();
+  return resized;
+}
+
+bool TerminalDevice::setCursorPosition(Coord position) {
+  const bool moved = model_.setCursor(position);
+  followCursor();
+  return moved;
+}
+
+void TerminalDevice::writeText(std::string_view text) {
+  model_.write(text);
+  followCursor();
+}
+
+void TerminalDevice::followCursor() {
+  view_.follow(model_, renderer_.terminalSize().row);
+}
+
 bool TerminalDevice::setTextAttribute(std::uint16_t attributes) {
   model_.setAttributes(attributes);
   return true;
@@ -86,13 +106,8 @@ Coord TerminalDevice::readTerminalSize() const {
 void TerminalDevice::followTerminalSize() {
   const Coord size = readTerminalSize();
   if (!isKnown(size)) return;
-  model_.setLargestWindow(size);
-  // The terminal is the console's window: it shows the buffer's top left, as
-  // much of it as fits, as a console window dragged smaller or larger would.
-  const Coord buffer = model_.size();
-  model_.setWindow({0, 0, lastIndex(std::min(buffer.column, size.column)),
-                    lastIndex(std::min(buffer.row, size.row))});
   renderer_.setTerminalSize(size);
+  followCursor();
 }
 
 void TerminalDevice::terminalChanged() {
@@ -117,6 +132,7 @@ bool TerminalDevice::typedAhead() const {
 void TerminalDevice::echoInput(std::string_view typed) {
   if (typed.empty() || !terminalEchoesLines()) return;
   model_.write(typed);
+  followCursor();
   if (echoUnplaced_) {
     renderer_.forgetCells();
   } else {
@@ -140,7 +156,9 @@ void TerminalDevice::flush() {
       echoUnplaced_ = true;
     }
     bytes.clear();
-    renderer_.render(model_, bytes);
+    // The line editor draws in the model itself.
+    followCursor();
+    renderer_.render(model_, bytes, view_.top());
     const bool whole = send(bytes);
     publishRestore();
     if (whole) break;

@@ -10,11 +10,13 @@
 #include "platform/posix/rgb_colour.h"
 #include "platform/posix/terminal_renderer.h"
 #include "platform/screen_buffer.h"
+#include "platform/terminal_view.h"
 
 // The console on a POSIX terminal. Every console function and all text act on
 // a screen buffer, the model of what the screen must show; each flush sends the
-// terminal what differs from what it shows, in one write. The largest window
-// is the terminal's own size.
+// terminal what differs from what it shows, in one write. The console keeps
+// the size the program gives it, whatever the terminal's: a terminal smaller
+// than the console shows the view of it that follows the cursor.
 class TerminalDevice : public ConsoleDevice {
  public:
   // `outputFd` is a terminal. `inputFd` is standard input: its echo goes into
@@ -27,7 +29,7 @@ class TerminalDevice : public ConsoleDevice {
 
   bool readScreenBufferInfo(ScreenBufferInfo& info) override;
   Coord largestWindowSize() override { return model_.largestWindow(); }
-  bool setScreenBufferSize(Coord size) override { return model_.setSize(size); }
+  bool setScreenBufferSize(Coord size) override;
   bool setWindowRect(WindowRect window) override { return model_.setWindow(window); }
   bool setTitle(std::u32string_view title) override;
   bool fillCharacter(char32_t character, std::uint32_t count, Coord first) override {
@@ -36,9 +38,9 @@ class TerminalDevice : public ConsoleDevice {
   bool fillAttribute(std::uint16_t attributes, std::uint32_t count, Coord first) override {
     return model_.fillAttribute(attributes, count, first);
   }
-  bool setCursorPosition(Coord position) override { return model_.setCursor(position); }
+  bool setCursorPosition(Coord position) override;
   bool setTextAttribute(std::uint16_t attributes) override;
-  void writeText(std::string_view text) override { model_.write(text); }
+  void writeText(std::string_view text) override;
   void echoInput(std::string_view typed) override;
   void flush() override;
 
@@ -47,7 +49,10 @@ class TerminalDevice : public ConsoleDevice {
   void terminalChanged();
 
   const ScreenBuffer& model() const { return model_; }
-  // Where the keyboard's line editor draws the answer being typed.
+  // The console row on the terminal's first row.
+  int viewTop() const { return view_.top(); }
+  // Where the keyboard's line editor draws the answer being typed; the view
+  // follows its cursor at the next flush.
   ScreenBuffer& answerScreen() { return model_; }
   // Asks the terminal for its background colour; the keyboard reads the reply.
   void askTerminalBackground();
@@ -62,6 +67,7 @@ class TerminalDevice : public ConsoleDevice {
  private:
   Coord readTerminalSize() const;
   void followTerminalSize();
+  void followCursor();
   bool terminalEchoesLines() const;
   bool typedAhead() const;
   bool send(std::string_view bytes);
@@ -73,6 +79,8 @@ class TerminalDevice : public ConsoleDevice {
   bool inputIsOutput_ = false;
   // What the screen must show.
   ScreenBuffer model_;
+  // The rows of the model the terminal shows.
+  TerminalView view_;
   // What the terminal shows, and the bytes that change it.
   TerminalRenderer renderer_;
   // Lines typed ahead were echoed where the terminal's cursor happened to be:

@@ -8,7 +8,7 @@
 #include <iostream>
 #include <vector>
 
-#include "platform/cell_glyph.h"
+#include "platform/text_encoding.h"
 #include "platform/posix/raw_keyboard_mode.h"
 #include "platform/posix/terminal_signals.h"
 

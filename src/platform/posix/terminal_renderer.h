@@ -9,23 +9,13 @@
 #include "platform/posix/terminal_colours.h"
 #include "platform/screen_buffer.h"
 
-// What one terminal cell shows, in the terms that decide how it looks: a blank
-// shows no foreground, so blanks keep the theme's.
-struct ShownCell {
-  char32_t character = U' ';
-  std::uint8_t width = 1;  // as Glyph::width
-  TerminalColours colours;
-  friend bool operator==(const ShownCell&, const ShownCell&) = default;
-};
-
 // The one place that knows the terminal's escape sequences. It remembers what
 // the terminal shows and turns the difference between that and the model into
 // bytes: changed cells only, the cheapest cursor moves, SGR only where the
 // colours change, and at the end the cursor and colours where the model has
-// them. No byte of a cell ever reaches the terminal as a control (see
-// cell_glyph.h for what each cell shows). The cells are drawn in the encoding
-// of the C library's locale (LC_CTYPE), read at each render: the device must
-// have called setlocale(LC_CTYPE, "") before the first render.
+// them. It draws the model's cells as they are (every character a cell holds
+// can be shown), in UTF-8, which is ASCII for a model read in any other
+// locale; the title in the encoding of the locale (LC_CTYPE) at the render.
 //
 // Assumes an ANSI terminal with xterm's common behaviour: no scrolling region,
 // autowrap with the wrap deferred after the last column, CSI @ to insert a
@@ -38,23 +28,24 @@ class TerminalRenderer {
   TerminalRenderer();
 
   // The terminal's own size (80 x 24 until set); a model smaller than it is
-  // drawn at the top left with the rest blank, and of a larger one only what
-  // fits is drawn. A change of size acts as invalidate(). Clamped to at least
+  // drawn at the top left with the rest blank, and of a larger one only the
+  // view (see render) is drawn. A change of size acts as invalidate(). Clamped to at least
   // 1 x 1, and to as many rows as a screen buffer can hold cells. On a terminal
   // one column wide the last cell can only be blank.
   void setTerminalSize(Coord size);
   Coord terminalSize() const { return terminalSize_; }
 
-  // Appends to `out` what makes the terminal show `model`, title included, and
-  // from then on takes the model as what the terminal shows. The first render,
+  // Appends to `out` what makes the terminal show `model` from its row
+  // `viewTop` on (see cellsInView), title included, and from then on takes
+  // that as what the terminal shows. The first render,
   // and the first after invalidate() or a change of size, resets the colours,
   // clears the screen and draws it whole; every other render sends only what
   // changed, never a clear, and nothing at all when nothing changed. When the
-  // model has scrolled since the last render, the terminal may be scrolled
-  // alike first (line feeds on its last row, reverse index on its first) if
-  // that sends less. A repaint, and any long update, hides the cursor while it
+  // model has scrolled or the view moved since the last render, the terminal
+  // may be scrolled alike first (line feeds on its last row, reverse index on
+  // its first) if that sends less. A repaint, and any long update, hides the cursor while it
   // draws and shows it at its end. Total on any model.
-  void render(const ScreenBuffer& model, std::string& out);
+  void render(const ScreenBuffer& model, std::string& out, int viewTop = 0);
 
   // The terminal echoed `typed` (the bytes read, '\n' included) at its cursor,
   // in its current colours: what it shows changes as the model's
@@ -91,7 +82,7 @@ class TerminalRenderer {
 
   Coord terminalSize_{80, 24};
   // Row by row, what the terminal shows; unknown cells match nothing.
-  std::vector<ShownCell> shown_;
+  std::vector<Cell> shown_;
   // False until a render has cleared the screen: then the next one repaints whole.
   bool cleared_ = false;
   TerminalCursor cursor_;
@@ -99,13 +90,19 @@ class TerminalRenderer {
   bool penKnown_ = false;
   std::u32string title_;
   bool titleKnown_ = false;
-  // The encoding the shown cells were drawn in.
-  bool utf8_ = false;
   // The size of the model last rendered, which decides where its text wraps
   // and when it scrolls.
   Coord modelSize_{1, 1};
-  // How often the model last rendered had scrolled.
+  // How often the model last rendered had scrolled, and the row of it the
+  // terminal's first row showed.
   std::uint64_t scrollCount_ = 0;
+  int viewTop_ = 0;
+  // Where the model last rendered had its cursor's row and its attributes,
+  // in which the terminal echoes.
+  int modelCursorRow_ = 0;
+  std::uint16_t modelAttributes_ = kDefaultAttributes;
+  // An echo scrolled the terminal: the next render looks for the best scroll.
+  bool echoScrolled_ = false;
   // An echo may have left one of the terminal's UTF-8 decoders waiting for the
   // rest of a sequence, which would take the next bytes sent.
   bool sequenceOpen_ = false;

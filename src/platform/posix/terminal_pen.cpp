@@ -1,0 +1,63 @@
+#include "platform/posix/terminal_pen.h"
+
+#include "platform/text_encoding.h"
+#include "platform/utf16_conversion.h"
+
+Coord at(int column, int row) {
+  return {static_cast<std::int16_t>(column), static_cast<std::int16_t>(row)};
+}
+
+void moveTo(Pen& pen, std::string& out, Coord to) {
+  appendCursorMove(out, pen.cursor, to);
+  pen.cursor = {to, true, false};
+}
+
+void useColours(Pen& pen, std::string& out, TerminalColours colours) {
+  appendColourChange(out, pen.colours, pen.coloursKnown, colours);
+  pen.colours = colours;
+  pen.coloursKnown = true;
+}
+
+void useColoursFor(Pen& pen, std::string& out, const Cell& cell) {
+  TerminalColours colours = terminalColours(cell.attributes);
+  if (isBlank(cell)) {
+    if (pen.coloursKnown && pen.colours.background == colours.background) return;
+    colours.foreground = kThemeColour;
+  }
+  useColours(pen, out, colours);
+}
+
+void useThemeBackground(Pen& pen, std::string& out) {
+  if (pen.coloursKnown && pen.colours.background == kThemeColour) return;
+  std::string keepForeground;
+  appendColourChange(keepForeground, pen.colours, pen.coloursKnown,
+                     {pen.colours.foreground, kThemeColour});
+  std::string reset;
+  appendColourChange(reset, pen.colours, pen.coloursKnown, {});
+  if (pen.coloursKnown && keepForeground.size() < reset.size()) {
+    out += keepForeground;
+    pen.colours.background = kThemeColour;
+  } else {
+    out += reset;
+    pen.colours = {};
+  }
+  pen.coloursKnown = true;
+}
+
+void appendCellBytes(std::string& out, const Cell& cell) {
+  appendUtf8(out, cell.character);
+  for (const char32_t mark : cell.marks) {
+    if (mark != 0) appendUtf8(out, mark);
+  }
+}
+
+void putCell(Pen& pen, std::string& out, const Cell& cell, int columns) {
+  appendCellBytes(out, cell);
+  const int next = pen.cursor.position.column + cell.width;
+  if (next >= columns) {
+    pen.cursor.position.column = static_cast<std::int16_t>(columns - 1);
+    pen.cursor.pendingWrap = true;
+  } else {
+    pen.cursor.position.column = static_cast<std::int16_t>(next);
+  }
+}

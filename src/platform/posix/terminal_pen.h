@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "platform/console_types.h"
+#include "platform/posix/cursor_moves.h"
+#include "platform/posix/terminal_colours.h"
+#include "platform/screen_buffer.h"
+
+// The terminal's cursor and colours while one update is written; copied to
+// try an option and kept if it sends less.
+struct Pen {
+  TerminalCursor cursor;
+  TerminalColours colours;
+  bool coloursKnown = false;
+};
+
+Coord at(int column, int row);
+
+void moveTo(Pen& pen, std::string& out, Coord to);
+void useColours(Pen& pen, std::string& out, TerminalColours colours);
+// The colours `cell` shows in; a blank shows no foreground, so any pen with
+// its background draws it.
+void useColoursFor(Pen& pen, std::string& out, const Cell& cell);
+// Puts a pen with the theme's background in place, the cheaper way.
+void useThemeBackground(Pen& pen, std::string& out);
+
+// Draws `cell` at the cursor, which moves on by its width; at the end of a row
+// of `columns` it stays on the last column with the wrap pending.
+void putCell(Pen& pen, std::string& out, const Cell& cell, int columns);
+// The bytes of a cell's character and its marks.
+void appendCellBytes(std::string& out, const Cell& cell);

@@ -1,0 +1,33 @@
+#include "platform/posix/terminal_title.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "platform/character_width.h"
+#include "platform/text_encoding.h"
+#include "platform/utf16_conversion.h"
+
+namespace {
+
+constexpr std::size_t kLongestTitle = 1023;
+constexpr char32_t kLastAscii = 0x7E;
+constexpr std::string_view kTitleStart = "\x1b]2;";
+constexpr std::string_view kTitleEnd = "\x07";
+
+bool isShowable(char32_t character, bool utf8) {
+  if (!utf8 && character > kLastAscii) return false;
+  const CharacterWidth width = characterWidth(character);
+  return width == CharacterWidth::Narrow || width == CharacterWidth::Wide;
+}
+
+}  // namespace
+
+void appendTitle(std::string& out, const std::u32string& title, bool utf8) {
+  out += kTitleStart;
+  const std::size_t length = std::min(title.size(), kLongestTitle);
+  for (std::size_t i = 0; i < length; ++i) {
+    const char32_t character = title[i];
+    appendUtf8(out, isShowable(character, utf8) ? character : replacementCharacter(utf8));
+  }
+  out += kTitleEnd;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+// Whether the program's locale (LC_CTYPE) encodes text in UTF-8. In any other
+// locale text is read a byte a character, and only ASCII is shown as it is.
+bool localeIsUtf8();
+
+// The visible stand-in for whatever cannot be shown as it is.
+char32_t replacementCharacter(bool utf8);
