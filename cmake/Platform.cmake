@@ -6,12 +6,6 @@ function(tenvale_select_platform_sources sources_var)
   set(sources ${${sources_var}})
   if(WIN32)
     list(FILTER sources EXCLUDE REGEX "/src/platform/posix/")
-    # The terminal's session, keyboard and byte writer; Windows has its own.
-    list(REMOVE_ITEM sources
-      ${PROJECT_SOURCE_DIR}/src/console/console_session.cpp
-      ${PROJECT_SOURCE_DIR}/src/console/keyboard_input.cpp
-      ${PROJECT_SOURCE_DIR}/src/platform/write_all.cpp
-      ${PROJECT_SOURCE_DIR}/src/platform/cell_glyph.cpp)
   else()
     list(FILTER sources EXCLUDE REGEX "/src/platform/windows/")
   endif()

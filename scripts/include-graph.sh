@@ -12,7 +12,7 @@ grep -rHo --include='*.h' --include='*.cpp' '^#include "[^"]*"' . |
   awk -F'\t' '
     function folder(path,   parts, n) {
       n = split(path, parts, "/")
-      if (n == 1) return "main"
+      if (n == 1) return path == "main.cpp" ? "main" : "generated"
       if (parts[1] == "platform" && n > 2) return "platform/" parts[2]
       return parts[1]
     }

@@ -89,6 +89,10 @@ void setTitleAndSize(int width, int height, const char* title) {
   setConsoleSize(width, height);
 }
 
+void printText(std::string_view text) {
+  std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
 void printFormatted(const char* format, ...) {
   char buffer[kPrintBufferSize];
   va_list values;
@@ -96,15 +100,7 @@ void printFormatted(const char* format, ...) {
   const int length = formatInColumns(buffer, sizeof buffer, format, values);
   va_end(values);
   // Longer output is cut at the buffer; the text ends at its NUL.
-  if (length >= 0) std::cout << buffer;
-}
-
-void formatIntoBuffer(char* buffer, std::size_t size, const char* format, ...) {
-  if (size == 0) return;
-  va_list values;
-  va_start(values, format);
-  if (formatInColumns(buffer, size, format, values) < 0) buffer[0] = '\0';
-  va_end(values);
+  if (length >= 0) printText(buffer);
 }
 
 void setTextColor(std::uint16_t foreground) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "console/format_into.h"
 #include "platform/console_types.h"
 
 // The console operations the screens, the ball question and the registration use.
@@ -20,20 +21,12 @@ void clearRows(int firstRow);
 void setConsoleSize(int width, int height);
 void setTitleAndSize(int width, int height, const char* title);
 
+// Writes `text` to standard output as it stands, every byte of it: the one
+// way text reaches the console, so a name shows alike on every screen.
+void printText(std::string_view text);
 // Formats into 128 bytes and writes to standard output; longer output is cut.
 // A field width pads text to that many columns (see column_format.h).
 [[gnu::format(printf, 1, 2)]] void printFormatted(const char* format, ...);
-// Formats into the caller's array, at most size - 1 characters and the NUL.
-[[gnu::format(printf, 3, 4)]] void formatIntoBuffer(char* buffer, std::size_t size,
-                                                    const char* format, ...);
-template <std::size_t N, typename... Values>
-void formatInto(char (&buffer)[N], const char* format, Values... values) {
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-security"
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-  formatIntoBuffer(buffer, N, format, values...);
-#pragma GCC diagnostic pop
-}
 
 void setTextColor(std::uint16_t foreground);
 void pushTextColor(std::uint16_t foreground);

@@ -3,6 +3,9 @@
 #include "console/console_screen.h"
 #include "console/prompts.h"
 #include "scoring/ball_question.h"
+#include "screens/results_screen.h"
+#include "screens/scoreboard.h"
+#include "screens/title_screen.h"
 
 namespace {
 
@@ -84,6 +87,22 @@ bool Game::advanceTurn() {
   ++gameNumber;
   players.clear();
   return setup();
+}
+
+void Game::drawTitleScreen() const {
+  screens::drawTitleScreen(getPlayers());
+}
+
+void Game::drawScoreboard() const {
+  screens::drawScoreboard(view());
+}
+
+void Game::drawResults() const {
+  screens::drawResults(view());
+}
+
+GameView Game::view() const {
+  return {laneNumber, gameNumber, getPlayers(), currentPlayer};
 }
 
 bool Game::takeBackBall() {

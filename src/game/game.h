@@ -6,11 +6,10 @@
 
 #include "game/name_check.h"
 #include "scoring/player.h"
+#include "screens/game_view.h"
 
 inline constexpr int kFewestPlayers = 1;
 inline constexpr int kMostPlayers = 6;
-inline constexpr int kConsoleWidth = 84;
-inline constexpr int kRegistrationHeight = 30;
 inline constexpr const char* kWindowTitle = "Tenvale Bowling!";
 
 struct Game {
@@ -23,7 +22,8 @@ struct Game {
   // are these balls played through the rules, so taking one back replays them.
   std::vector<int> balls;
 
-  // The registration; expects no players. Always true.
+  // The registration; expects no players. False when the input ended before
+  // every player was named: there is no game to play.
   bool setup();
   NameCheck validateName(std::string_view name) const;
   // Plays one player's frame, or ends the game; false once the user declines
@@ -34,12 +34,13 @@ struct Game {
   // as they were before it. False when the game has no ball yet.
   bool takeBackBall();
 
-  // The screens (src/screens).
+  // The screens (src/screens), drawn from a copy of the game.
   void drawTitleScreen() const;
   void drawScoreboard() const;
   void drawResults() const;
 
  private:
+  GameView view() const;
   void passTurn();
   // Asks for balls until the frame in progress is complete; "undo" may step
   // back into earlier frames and players' turns on the way.

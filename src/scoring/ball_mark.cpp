@@ -1,6 +1,6 @@
 #include "scoring/ball_mark.h"
 
-#include "console/console_screen.h"
+#include "console/format_into.h"
 
 std::string ballMark(const FrameRecord& frame, int box) {
   int pins = 0;

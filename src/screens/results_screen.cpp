@@ -1,11 +1,12 @@
+#include "screens/results_screen.h"
+
 #include <cstddef>
-#include <iostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "console/console_screen.h"
-#include "game/game.h"
+#include "screens/scoreboard.h"
 #include "screens/trophy_drawing.h"
 
 namespace {
@@ -30,34 +31,48 @@ Standing standingOf(const std::vector<Player>& players) {
   return standing;
 }
 
+int teamTotalOf(const std::vector<Player>& players) {
+  int total = 0;
+  for (const Player& player : players) total += player.total();
+  return total;
+}
+
 void printWinners(const std::vector<std::string>& winners) {
   if (winners.size() == 1) {
-    std::cout << " The winner for this game is " << winners.front();
+    printText(" The winner for this game is ");
+    printText(winners.front());
     return;
   }
-  std::cout << " The game resulted in a tie between ";
+  printText(" The game resulted in a tie between ");
   for (std::size_t i = 0; i + 1 < winners.size(); ++i) {
-    std::cout << winners[i] << (i + 2 < winners.size() ? ", " : "");
+    printText(winners[i]);
+    if (i + 2 < winners.size()) printText(", ");
   }
-  std::cout << " and " << winners.back();
+  printText(" and ");
+  printText(winners.back());
+}
+
+void printTrophy() {
+  printText("\n\n");
+  for (const std::string_view line : kTrophyDrawing) {
+    printText(line);
+    printText("\n");
+  }
+  printText("\n");
 }
 
 }  // namespace
 
-void Game::drawResults() const {
-  drawScoreboard();
-  const std::vector<Player> ranked = getPlayers();
+void screens::drawResults(const GameView& game) {
+  drawScoreboard(game);
 
   setTextColor(kYellow);
-  std::cout << "\n\n";
-  for (std::string_view line : kTrophyDrawing) std::cout << line << '\n';
-  std::cout << '\n';
+  printTrophy();
   setTextColor(kLightGrey);
 
-  const Standing standing = standingOf(ranked);
-  int teamTotal = 0;
-  for (const Player& player : ranked) teamTotal += player.total();
+  const Standing standing = standingOf(game.players);
   printWinners(standing.winners);
-  std::cout << " with " << standing.bestTotal << " points!\n";
-  std::cout << " The team scored a total of " << teamTotal << " points.\n\n";
+  printText(" with " + std::to_string(standing.bestTotal) + " points!\n");
+  printText(" The team scored a total of " + std::to_string(teamTotalOf(game.players)) +
+            " points.\n\n");
 }

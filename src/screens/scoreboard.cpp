@@ -1,24 +1,25 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/console_screen.h"
-#include "game/game.h"
 #include "scoring/ball_mark.h"
 #include "screens/running_totals.h"
+#include "screens/scoreboard.h"
 
 namespace {
 
-constexpr const char* kTopBorder =
+constexpr std::string_view kTopBorder =
     " _______________________________________________________________________________ \n";
-constexpr const char* kMarksRow =
+constexpr std::string_view kMarksRow =
     "|                  |  |  |  |  |  |  |  |  |  |  |  |  |  |  |  |  |  |  |  |   |\n";
-constexpr const char* kNameRow =
+constexpr std::string_view kNameRow =
     "|                  |     |     |     |     |     |     |     |     |     |      |\n";
-constexpr const char* kSeparatorRow =
+constexpr std::string_view kSeparatorRow =
     "|------------------|-----|-----|-----|-----|-----|-----|-----|-----|-----|------|\n";
-constexpr const char* kBottomBorder =
+constexpr std::string_view kBottomBorder =
     "`------------------'-----'-----'-----'-----'-----'-----'-----'-----'-----'------'\n";
 
 constexpr int kRowsPerPlayer = 3;
@@ -33,16 +34,16 @@ constexpr int kNameEndColumn = 17;
 constexpr int kTurnLineGap = 2;
 constexpr std::size_t kTotalCapacity = 4;
 
-void printAt(int column, int row, const std::string& text) {
+void printAt(int column, int row, std::string_view text) {
   moveCursor(column, row);
-  printFormatted("%s", text.c_str());
+  printText(text);
 }
 
 void drawGrid(std::size_t playerCount) {
   for (std::size_t p = 0; p < playerCount; ++p) {
-    printFormatted("%s", kMarksRow);
-    printFormatted("%s", kNameRow);
-    printFormatted("%s", p + 1 < playerCount ? kSeparatorRow : kBottomBorder);
+    printText(kMarksRow);
+    printText(kNameRow);
+    printText(p + 1 < playerCount ? kSeparatorRow : kBottomBorder);
   }
 }
 
@@ -69,26 +70,25 @@ void drawTotals(const std::vector<FrameRecord>& frames, int row) {
 // the cursor so the grid lines between them stay as drawn.
 void drawEntries(const Player& player, int firstRow) {
   drawMarks(player.frames, firstRow);
-  moveCursor(kNameEndColumn + 1 - columnWidth(player.name), firstRow + 1);
-  printFormatted("%s", player.name.c_str());
+  printAt(kNameEndColumn + 1 - columnWidth(player.name), firstRow + 1, player.name);
   drawTotals(player.frames, firstRow + 1);
 }
 
 }  // namespace
 
-void Game::drawScoreboard() const {
-  const std::vector<Player> shown = getPlayers();
+void screens::drawScoreboard(const GameView& game) {
+  const std::vector<Player>& shown = game.players;
   clearScreen();
-  printFormatted("%s", kTopBorder);
+  printText(kTopBorder);
   printFormatted(
       "| Lane: %d, Game: %d |__1__|__2__|__3__|__4__|__5__|__6__|__7__|__8__|__9__|__10__|\n",
-      laneNumber, gameNumber);
+      game.laneNumber, game.gameNumber);
   // A header that wrapped pushes the grid down; every row below follows it.
   const int gridTop = cursorPosition().row;
   drawGrid(shown.size());
 
   for (std::size_t p = 0; p < shown.size(); ++p) {
-    const bool highlighted = static_cast<std::int32_t>(p) == currentPlayer;
+    const bool highlighted = static_cast<std::int32_t>(p) == game.currentPlayer;
     if (highlighted) pushTextColor(kYellow);
     drawEntries(shown[p], gridTop + kRowsPerPlayer * static_cast<int>(p));
     if (highlighted) popTextColor();
@@ -96,6 +96,7 @@ void Game::drawScoreboard() const {
 
   const int gridBottom = gridTop + kRowsPerPlayer * static_cast<int>(shown.size()) - 1;
   moveCursor(0, gridBottom + kTurnLineGap);
-  printFormatted(" Current player's turn: %s\n\n",
-                 shown[static_cast<std::size_t>(currentPlayer)].name.c_str());
+  printText(" Current player's turn: ");
+  printText(shown[static_cast<std::size_t>(game.currentPlayer)].name);
+  printText("\n\n");
 }

@@ -1,9 +1,9 @@
-#include <iostream>
+#include "screens/title_screen.h"
+
+#include <string>
 #include <string_view>
-#include <vector>
 
 #include "console/console_screen.h"
-#include "game/game.h"
 #include "screens/pins_drawing.h"
 
 namespace {
@@ -13,15 +13,19 @@ constexpr int kFixedRows = 28;
 constexpr int kRowsPerPlayer = 3;
 }  // namespace
 
-void Game::drawTitleScreen() const {
-  const std::vector<Player> listed = getPlayers();
+void screens::drawTitleScreen(const std::vector<Player>& players) {
   // Sized first, so that the clear blanks the buffer at its new size.
-  setConsoleSize(kConsoleWidth, kRowsPerPlayer * static_cast<int>(listed.size()) + kFixedRows);
+  setConsoleSize(kConsoleWidth, kRowsPerPlayer * static_cast<int>(players.size()) + kFixedRows);
   clearScreen();
-  for (std::string_view line : kPinsDrawing) std::cout << line << '\n';
-  std::cout << '\n';
-  for (std::size_t i = 0; i < listed.size(); ++i) {
-    std::cout << " Player " << i + 1 << ": " << listed[i].name << '\n';
+  for (const std::string_view line : kPinsDrawing) {
+    printText(line);
+    printText("\n");
   }
-  std::cout << '\n';
+  printText("\n");
+  for (std::size_t i = 0; i < players.size(); ++i) {
+    printText(" Player " + std::to_string(i + 1) + ": ");
+    printText(players[i].name);
+    printText("\n");
+  }
+  printText("\n");
 }

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "scoring/ball_mark.h"
-#include "support/console_fixture.h"
 
 namespace {
 
@@ -31,8 +30,6 @@ const std::vector<MarkCase> kMarkCases = {
 };
 
 TEST(BallMark, GivesTheMarkOfTheFirstRuleThatApplies) {
-  // The digit goes through the console layer's formatting.
-  ConsoleFixture console;
   for (const MarkCase& mark : kMarkCases) {
     SCOPED_TRACE("frame {" + std::to_string(mark.frame.ball1) + "," +
                  std::to_string(mark.frame.ball2) + "," + std::to_string(mark.frame.extra) +

@@ -6,6 +6,7 @@
 
 #include "screens/screen_checks.h"
 #include "support/console_fixture.h"
+#include "support/scoped_locale.h"
 #include "support/screen_golden.h"
 
 namespace {
@@ -197,6 +198,27 @@ TEST(ResultsScreen, TieOfTwoAmongThreeMatchesItsGoldenScreen) {
   expectClosingLines(screen, 3, " The game resulted in a tie between Ann and Cat with 150 points!",
                      " The team scored a total of 390 points.", kDefaultAttributes);
   EXPECT_TRUE(matchesGolden(screen, "results_tie_of_two.txt"));
+}
+
+// Every screen writes a name through one path: a NUL in it (Ctrl-Space) shows
+// as any other control byte does, on the board, in its turn line and in the
+// results alike, and the name cannot pass for the one without it.
+TEST(ResultsScreen, ANameWithANulShowsWholeOnEveryScreen) {
+  const ScopedLocale utf8("C.UTF-8");
+  const std::string withNul("Ann\0", 4);
+  const std::vector<PlayerScript> players = {spares(withNul), nineties("Ann")};
+  ConsoleFixture console;
+  console.type(gameLines(players));
+  playWholeRun();
+
+  const ScreenBuffer& screen = console.shots().back();
+  const std::string shown = "Ann\xEF\xBF\xBD";
+  EXPECT_EQ(screen.cell({17, 3}).character, U'\uFFFD');
+  EXPECT_EQ(screen.cell({14, 3}).character, U'A');
+  EXPECT_EQ(screen.cell({17, 6}).character, U'n');
+  EXPECT_EQ(screen.trimmedRowText(3 * 2 + 3), " Current player's turn: " + shown);
+  expectClosingLines(screen, 2, " The winner for this game is " + shown + " with 150 points!",
+                     " The team scored a total of 240 points.", kDefaultAttributes);
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include <iostream>
 
-#include "console/console_state.h"
-
 namespace {
 
 constexpr DWORD kLineEditing = ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_PROCESSED_INPUT;
@@ -27,13 +25,13 @@ void WindowsKeyboard::restoreConsoleMode() {
 WindowsKeyboard::int_type WindowsKeyboard::underflow() {
   if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
   std::cout.flush();
-  consoleDevice().flush();
+  if (output_ != nullptr) output_->flush();
   text_.clear();
   while (!ended_ && text_.empty()) {
     ended_ = fromConsole_ ? !readConsoleLine() : !readBytes();
   }
   if (text_.empty()) return traits_type::eof();
-  consoleDevice().echoInput(text_);
+  if (output_ != nullptr) output_->echoInput(text_);
   setg(text_.data(), text_.data(), text_.data() + text_.size());
   return traits_type::to_int_type(*gptr());
 }

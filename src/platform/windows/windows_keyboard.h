@@ -6,6 +6,7 @@
 #include <streambuf>
 #include <string>
 
+#include "platform/console_device.h"
 #include "platform/utf16_conversion.h"
 
 // Standard input for the prompts on Windows. From a console: whole lines
@@ -20,6 +21,9 @@ class WindowsKeyboard : public std::streambuf {
   WindowsKeyboard(const WindowsKeyboard&) = delete;
   WindowsKeyboard& operator=(const WindowsKeyboard&) = delete;
 
+  // The device whose text must show before the keyboard waits, and which is
+  // told what was read; none at first.
+  void showBefore(ConsoleDevice* output) { output_ = output; }
   // Gives the console back the input mode it had.
   void restoreConsoleMode();
   bool fromConsole() const { return fromConsole_; }
@@ -34,6 +38,7 @@ class WindowsKeyboard : public std::streambuf {
   bool readBytes();
 
   HANDLE input_;
+  ConsoleDevice* output_ = nullptr;
   bool fromConsole_ = false;
   DWORD originalMode_ = 0;
   bool ended_ = false;

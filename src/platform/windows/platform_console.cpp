@@ -1,13 +1,12 @@
+#include "platform/platform_console.h"
+
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
 #include <cstdio>
-#include <iostream>
 #include <memory>
 
-#include "console/console_session.h"
-#include "console/console_state.h"
 #include "platform/no_console_device.h"
 #include "platform/windows/console_interrupts.h"
 #include "platform/windows/windows_console_device.h"
@@ -37,7 +36,9 @@ bool isConsole(HANDLE handle) {
   return GetConsoleMode(handle, &mode) != 0;
 }
 
-std::unique_ptr<ConsoleDevice> deviceForStandardOutput() {
+}  // namespace
+
+std::unique_ptr<ConsoleDevice> openOutputDevice() {
   const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
   if (!isConsole(output)) return std::make_unique<NoConsoleDevice>(kStandardOutput);
   auto device = std::make_unique<WindowsConsoleDevice>(output);
@@ -50,17 +51,16 @@ std::unique_ptr<ConsoleDevice> deviceForStandardOutput() {
   return device;
 }
 
-}  // namespace
-
-void startConsoleSession() {
-  installConsoleDevice(deviceForStandardOutput());
-  std::cin.rdbuf(&keyboard());
+std::streambuf& openKeyboard(ConsoleDevice& output) {
+  keyboard().showBefore(&output);
+  return keyboard();
 }
 
-void endConsoleSession() {
-  std::cout.flush();
-  consoleDevice().flush();
-  installConsoleDevice(nullptr);
-  removeConsoleInterrupts();
+void releaseKeyboard() {
   keyboard().restoreConsoleMode();
+  keyboard().showBefore(nullptr);
+}
+
+void removeInterruptHandling() {
+  removeConsoleInterrupts();
 }

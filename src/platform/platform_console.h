@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <streambuf>
+
+#include "platform/console_device.h"
+
+// What the console session asks of the system it runs on: its output device,
+// its keyboard and its handling of interrupts. src/platform/posix and
+// src/platform/windows each answer it; the build takes the one it targets.
+
+// Readies the process and gives the device that suits standard output: the
+// terminal or the console when it is one, the no-console device otherwise.
+// From here on an interrupt puts back what the device changes before the
+// program ends.
+std::unique_ptr<ConsoleDevice> openOutputDevice();
+// Standard input, once `output` is in place: what was written to it shows
+// before the keyboard waits.
+std::streambuf& openKeyboard(ConsoleDevice& output);
+// Gives back the keyboard's settings; the device is still in place.
+void releaseKeyboard();
+// Once the device is gone: interrupts have their default effect again.
+void removeInterruptHandling();

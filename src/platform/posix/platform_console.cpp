@@ -1,0 +1,119 @@
+#include "platform/platform_console.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <iostream>
+#include <memory>
+
+#include "platform/no_console_device.h"
+#include "platform/posix/keyboard_console.h"
+#include "platform/posix/raw_keyboard_mode.h"
+#include "platform/posix/terminal_device.h"
+#include "platform/posix/terminal_device_console.h"
+#include "platform/posix/terminal_keyboard.h"
+#include "platform/posix/terminal_signals.h"
+#include "platform/posix/terminal_traits.h"
+
+namespace {
+
+constexpr int kStandardInput = 0;
+constexpr int kStandardOutput = 1;
+constexpr int kStandardError = 2;
+// A terminal answers at once; one that answers nothing at all costs this once.
+constexpr int kReplyWaitMilliseconds = 500;
+
+// The console the keyboard types into: the terminal device's, or the device
+// for standard output that is no terminal, which draws no answers.
+class SessionConsole : public KeyboardConsole {
+ public:
+  explicit SessionConsole(ConsoleDevice& output) : output_(&output) {}
+  void showPending() override {
+    std::cout.flush();
+    if (output_ != nullptr) output_->flush();
+  }
+  // The device is about to go.
+  void forget() { output_ = nullptr; }
+  ScreenBuffer* answerScreen() override { return nullptr; }
+  void backgroundReported(RgbColour) override {}
+
+ private:
+  ConsoleDevice* output_;
+};
+
+// Never destroyed, as the keyboard that types into it.
+SessionConsole* plainConsole = nullptr;
+
+TerminalDevice* terminalDevice = nullptr;
+// Kept with the keyboard for as long as it may read.
+TerminalDeviceConsole* terminalConsole = nullptr;
+
+// Never destroyed: std::cin may still point at it while the program exits.
+TerminalKeyboard* keyboard = nullptr;
+
+// A standard descriptor that is closed gets /dev/null, so that no descriptor
+// the program opens later takes its place and is read or written as if it
+// were the user's.
+void reserveStandardDescriptors() {
+  for (const int fd : {kStandardInput, kStandardOutput, kStandardError}) {
+    if (::fcntl(fd, F_GETFD) >= 0 || errno != EBADF) continue;
+    const int opened = ::open("/dev/null", fd == kStandardInput ? O_RDONLY : O_WRONLY);
+    if (opened >= 0 && opened != fd) ::close(opened);
+  }
+}
+
+std::unique_ptr<ConsoleDevice> deviceForStandardOutput() {
+  const TerminalTraits traits = terminalTraitsOfEnvironment();
+  // A dumb terminal (Emacs' shell, a CI log) moves no cursor: it gets what a pipe gets.
+  if (::isatty(kStandardOutput) == 0 || traits.plain) {
+    return std::make_unique<NoConsoleDevice>(kStandardOutput);
+  }
+  auto device = std::make_unique<TerminalDevice>(kStandardOutput, kStandardInput, traits);
+  terminalDevice = device.get();
+  // Before anything is drawn, so that no signal can leave the terminal half set.
+  installTerminalSignals(kStandardOutput);
+  return device;
+}
+
+}  // namespace
+
+std::unique_ptr<ConsoleDevice> openOutputDevice() {
+  // Text is read in the user's encoding, through pipes too: names are measured
+  // in it, and shown in it.
+  std::setlocale(LC_CTYPE, "");
+  // A closed reader must not kill the game; writes then just fail.
+  std::signal(SIGPIPE, SIG_IGN);
+  reserveStandardDescriptors();
+  return deviceForStandardOutput();
+}
+
+std::streambuf& openKeyboard(ConsoleDevice& output) {
+  plainConsole = new SessionConsole(output);
+  KeyboardConsole* console = plainConsole;
+  if (terminalDevice != nullptr) {
+    terminalConsole = new TerminalDeviceConsole(*terminalDevice);
+    console = terminalConsole;
+  }
+  const bool typedHere =
+      terminalDevice != nullptr && isSameTerminal(kStandardInput, kStandardOutput);
+  keyboard = new TerminalKeyboard(kStandardInput, *console, typedHere);
+  if (keyboard->editing()) {
+    // Only a terminal whose replies we read is asked anything.
+    terminalDevice->askTerminalBackground();
+    keyboard->awaitTerminalReplies(kReplyWaitMilliseconds);
+  }
+  return *keyboard;
+}
+
+void releaseKeyboard() {
+  if (keyboard != nullptr) keyboard->release();
+  if (plainConsole != nullptr) plainConsole->forget();
+  terminalDevice = nullptr;
+}
+
+void removeInterruptHandling() {
+  removeTerminalSignals();
+}

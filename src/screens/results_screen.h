@@ -1,0 +1,11 @@
+#pragma once
+
+#include "screens/game_view.h"
+
+namespace screens {
+
+// The scoreboard, the trophy, the winner or the tie, and the team's total;
+// the text colour is left light grey.
+void drawResults(const GameView& game);
+
+}  // namespace screens
