@@ -104,7 +104,7 @@ TEST(HighlightPalette, TheRendererDrawsTheHighlightInThePalettesYellowAndRepaint
   EXPECT_EQ(terminal.emulator().cell({0, 0}).foreground, 11);
   terminal.renderer().setPalette(paletteFor(RgbColour{0xff, 0xff, 0xff}));
   terminal.show();
-  EXPECT_NE(terminal.bytes().find("\x1b[2J"), std::string::npos) << "repainted";
+  EXPECT_EQ(terminal.bytes().find("\x1b[2J"), std::string::npos) << "redrawn in place";
   for (std::int16_t column = 0; column < 3; ++column) {
     EXPECT_EQ(terminal.emulator().cell({column, 0}).foreground, 94);
   }

@@ -27,7 +27,10 @@ bool isKnown(Coord size) {
 
 }  // namespace
 
-TerminalDevice::TerminalDevice(int outputFd) : outputFd_(outputFd) {
+TerminalDevice::TerminalDevice(int outputFd, TerminalTraits traits)
+    : outputFd_(outputFd), traits_(traits), restoresSeen_(restoreWriteCount()) {
+  renderer_.setPalette(palette());
+  renderer_.setTitleStack(traits_.titleStack);
   const Coord size = readTerminalSize();
   const Coord shown = isKnown(size) ? size : kAssumedTerminalSize;
   // The console starts as large as the terminal, as a console window's buffer
@@ -109,6 +112,11 @@ void TerminalDevice::flush() {
     // Taken even when nothing can be sent, so that no wait for input spins on it.
     const bool repaint = takeRepaintRequest();
     if (broken_) return;
+    if (restoreWriteCount() != restoresSeen_) {
+      // Continued after a stop, whose restore gave the terminal its own title back.
+      restoresSeen_ = restoreWriteCount();
+      renderer_.titleGivenBack();
+    }
     if (repaint) terminalChanged();
     bytes.clear();
     // The line editor draws in the model itself.
@@ -155,7 +163,14 @@ void TerminalDevice::askTerminalBackground() {
 }
 
 void TerminalDevice::setTerminalBackground(RgbColour colour) {
-  renderer_.setPalette(paletteFor(colour));
+  background_ = colour;
+  renderer_.setPalette(palette());
+}
+
+Palette TerminalDevice::palette() const {
+  Palette palette = paletteFor(background_);
+  palette.colourless = traits_.noColour;
+  return palette;
 }
 
 void TerminalDevice::publishRestore() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,7 @@
 #include "platform/console_types.h"
 #include "platform/posix/rgb_colour.h"
 #include "platform/posix/terminal_renderer.h"
+#include "platform/posix/terminal_traits.h"
 #include "platform/screen_buffer.h"
 #include "platform/terminal_view.h"
 
@@ -18,8 +20,9 @@
 // than the console shows the view of it that follows the cursor.
 class TerminalDevice : public ConsoleDevice {
  public:
-  // `outputFd` is a terminal.
-  explicit TerminalDevice(int outputFd);
+  // `outputFd` is a terminal; `traits` say whether colours are wanted and
+  // whether the title can be given back.
+  explicit TerminalDevice(int outputFd, TerminalTraits traits = {});
   // Shows what is pending and leaves the terminal sane for the shell.
   ~TerminalDevice() override;
   TerminalDevice(const TerminalDevice&) = delete;
@@ -71,14 +74,21 @@ class TerminalDevice : public ConsoleDevice {
   void followCursor();
   bool send(std::string_view bytes);
   void publishRestore();
+  // The colours as this terminal and its user want them.
+  Palette palette() const;
 
   int outputFd_;
+  TerminalTraits traits_;
+  // The signal handlers' restores seen so far: one more means a stop.
+  unsigned restoresSeen_ = 0;
   // What the screen must show.
   ScreenBuffer model_;
   // The rows of the model the terminal shows.
   TerminalView view_;
   // What the terminal shows, and the bytes that change it.
   TerminalRenderer renderer_;
+  // As the terminal replied; unknown until then.
+  std::optional<RgbColour> background_;
   bool broken_ = false;
   std::uint64_t bytesSent_ = 0;
   std::uint64_t writeCalls_ = 0;

@@ -13,7 +13,7 @@ struct Pen {
   TerminalCursor cursor;
   TerminalColours colours;
   bool coloursKnown = false;
-  // How the colours are spelled for this terminal.
+  // How this terminal is asked for the colours.
   Palette palette;
 };
 

@@ -34,13 +34,6 @@ void TerminalRenderer::setTerminalSize(Coord size) {
   invalidate();
 }
 
-void TerminalRenderer::setPalette(const Palette& palette) {
-  if (palette == palette_) return;
-  palette_ = palette;
-  // Every highlighted cell must be drawn again in the new colours.
-  invalidate();
-}
-
 void TerminalRenderer::invalidate() {
   cleared_ = false;
   cursor_ = {};
@@ -50,6 +43,10 @@ void TerminalRenderer::invalidate() {
 
 void TerminalRenderer::render(const ScreenBuffer& model, std::string& out, int viewTop) {
   if (!titleKnown_ || title_ != model.title()) {
+    if (titleStack_ && !titlePushed_) {
+      out += kPushTitles;
+      titlePushed_ = true;
+    }
     appendTitle(out, model.title(), localeIsUtf8());
     title_ = model.title();
     titleKnown_ = true;
@@ -114,5 +111,21 @@ std::string TerminalRenderer::restoreSequence() const {
   std::string sequence(kResetColours);
   sequence += kShowCursor;
   if (!cursor_.known || cursor_.pendingWrap || cursor_.position.column != 0) sequence += "\r\n";
+  if (titlePushed_) sequence += kPopTitles;
   return sequence;
+}
+
+void TerminalRenderer::setPalette(const Palette& palette) {
+  if (palette == palette_) return;
+  palette_ = palette;
+  // What the terminal shows was spelled in the old colours: every cell is
+  // drawn again, in place, without a clear.
+  std::fill(shown_.begin(), shown_.end(), kUnknownCell);
+  cursor_ = {};
+  penKnown_ = false;
+}
+
+void TerminalRenderer::titleGivenBack() {
+  titlePushed_ = false;
+  titleKnown_ = false;
 }

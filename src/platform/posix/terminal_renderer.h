@@ -47,16 +47,24 @@ class TerminalRenderer {
   // draws and shows it at its end. Total on any model.
   void render(const ScreenBuffer& model, std::string& out, int viewTop = 0);
 
-  // How the highlight colour is drawn on this terminal (see paletteFor); a
-  // change repaints the screen.
+  // How the colours are spelled (see Palette). A change redraws every cell,
+  // in place.
   void setPalette(const Palette& palette);
 
   // Forget everything the terminal shows, title included: the next render
   // clears the screen and repaints it whole.
   void invalidate();
 
+  // The terminal keeps a stack of titles: its own title is saved before the
+  // first title is sent, and the restore gives it back.
+  void setTitleStack(bool keeps) { titleStack_ = keeps; }
+  // A restore was written and the program goes on (continued after a stop):
+  // the terminal shows its own title again, to be saved anew.
+  void titleGivenBack();
+
   // Bytes that leave the terminal sane for the shell: default colours (SGR 0),
-  // cursor visible, and CR LF unless the cursor is known to be at column 0.
+  // cursor visible, CR LF unless the cursor is known to be at column 0, and
+  // the title saved before the game.
   // Changes nothing the renderer knows. It allocates: a signal handler should
   // write a copy taken after the last render.
   std::string restoreSequence() const;
@@ -73,6 +81,9 @@ class TerminalRenderer {
   std::u32string title_;
   bool titleKnown_ = false;
   Palette palette_;
+  bool titleStack_ = false;
+  // The terminal's own title is on its stack, waiting for the restore.
+  bool titlePushed_ = false;
   // How often the model last rendered had scrolled, and the row of it the
   // terminal's first row showed.
   std::uint64_t scrollCount_ = 0;
