@@ -1,6 +1,7 @@
 #pragma once
 
-// Whether the program's locale (LC_CTYPE) encodes text in UTF-8. In any other
+// Whether the program's locale (LC_CTYPE) encodes text in UTF-8; always on
+// Windows, whose console device takes the game's text as UTF-8. In any other
 // locale text is read a byte a character, and only ASCII is shown as it is.
 bool localeIsUtf8();
 
