@@ -36,7 +36,8 @@ set(TENVALE_POSIX_ONLY_TESTS
   ${CMAKE_CURRENT_SOURCE_DIR}/platform/terminal_signals_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/platform/key_decoder_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/platform/line_editor_test.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/platform/no_console_device_test.cpp)
+  ${CMAKE_CURRENT_SOURCE_DIR}/platform/no_console_device_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/platform/terminal_traits_test.cpp)
 
 # A whole test program is one test: a Wine start for each test case would cost
 # more than the tests.

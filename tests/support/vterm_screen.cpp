@@ -124,6 +124,7 @@ VtermCell VtermScreen::cell(Coord position) const {
   VtermCell shown;
   shown.foreground = emulatorColour(raw.fg, true);
   shown.background = emulatorColour(raw.bg, false);
+  shown.bold = raw.attrs.bold != 0;
   if (raw.chars[0] == kRightHalf) {
     shown.width = 0;
     shown.character = U' ';

@@ -18,6 +18,7 @@ struct VtermCell {
   // ANSI colour numbers 0-15, or kVtermDefaultColour for the theme's own.
   int foreground = -1;
   int background = -1;
+  bool bold = false;
 };
 
 inline constexpr int kVtermDefaultColour = -1;

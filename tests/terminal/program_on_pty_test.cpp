@@ -47,6 +47,9 @@ class ProgramOnPty {
       // One open file, shared by all three: non-blocking for each.
       if (nonBlocking) ::fcntl(0, F_SETFL, ::fcntl(0, F_GETFL) | O_NONBLOCK);
       ::setenv("LC_ALL", "C.UTF-8", 1);
+      // A terminal that draws, whatever the environment the tests run in has.
+      ::setenv("TERM", "xterm-256color", 1);
+      ::unsetenv("NO_COLOR");
       ::execl(TENVALE_BINARY, TENVALE_BINARY, static_cast<char*>(nullptr));
       ::_exit(127);
     }

@@ -21,6 +21,7 @@
 #include "platform/posix/terminal_device_console.h"
 #include "platform/posix/terminal_keyboard.h"
 #include "platform/posix/terminal_signals.h"
+#include "support/occurrences.h"
 #include "support/scoped_locale.h"
 #include "support/scripted_game.h"
 #include "support/vterm_screen.h"
@@ -33,15 +34,6 @@ constexpr std::string_view kClearScreen = "\x1b[2J";
 
 std::int16_t consoleRows(int players) {
   return static_cast<std::int16_t>(3 * players + 28);
-}
-
-int occurrences(std::string_view text, std::string_view part) {
-  int count = 0;
-  for (std::size_t at = text.find(part); at != std::string_view::npos;
-       at = text.find(part, at + 1)) {
-    ++count;
-  }
-  return count;
 }
 
 class WholeGameOnATerminal : public ::testing::TestWithParam<int> {};

@@ -38,8 +38,14 @@ bool isKnown(Coord size) {
 
 }  // namespace
 
-TerminalDevice::TerminalDevice(int outputFd, int inputFd)
-    : outputFd_(outputFd), inputFd_(inputFd), inputIsOutput_(isSameTerminal(outputFd, inputFd)) {
+TerminalDevice::TerminalDevice(int outputFd, int inputFd, TerminalTraits traits)
+    : outputFd_(outputFd),
+      inputFd_(inputFd),
+      inputIsOutput_(isSameTerminal(outputFd, inputFd)),
+      traits_(traits),
+      restoresSeen_(restoreWriteCount()) {
+  renderer_.setPalette(palette());
+  renderer_.setTitleStack(traits_.titleStack);
   const Coord size = readTerminalSize();
   const Coord shown = isKnown(size) ? size : kAssumedTerminalSize;
   // The console starts as large as the terminal, as a console window's buffer
@@ -148,6 +154,11 @@ void TerminalDevice::flush() {
     // Taken even when nothing can be sent, so that no wait for input spins on it.
     const bool repaint = takeRepaintRequest();
     if (broken_) return;
+    if (restoreWriteCount() != restoresSeen_) {
+      // Continued after a stop, whose restore gave the terminal its own title back.
+      restoresSeen_ = restoreWriteCount();
+      renderer_.titleGivenBack();
+    }
     if (repaint) terminalChanged();
     // Whole lines typed before this update were echoed wherever the cursor
     // was: every cell is drawn again, in place, so no blank screen shows.
@@ -202,6 +213,13 @@ void TerminalDevice::askTerminalBackground() {
 
 void TerminalDevice::setTerminalBackground(RgbColour colour) {
   background_ = colour;
+  renderer_.setPalette(palette());
+}
+
+Palette TerminalDevice::palette() const {
+  Palette palette = paletteFor(background_);
+  palette.colourless = traits_.noColour;
+  return palette;
 }
 
 void TerminalDevice::publishRestore() {

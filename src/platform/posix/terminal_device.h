@@ -9,6 +9,7 @@
 #include "platform/console_types.h"
 #include "platform/posix/rgb_colour.h"
 #include "platform/posix/terminal_renderer.h"
+#include "platform/posix/terminal_traits.h"
 #include "platform/screen_buffer.h"
 #include "platform/terminal_view.h"
 
@@ -21,7 +22,8 @@ class TerminalDevice : public ConsoleDevice {
  public:
   // `outputFd` is a terminal. `inputFd` is standard input: its echo goes into
   // the model only when it is the same terminal, reading whole lines with echo.
-  TerminalDevice(int outputFd, int inputFd);
+  // `traits` say whether colours are wanted and whether the title can be given back.
+  TerminalDevice(int outputFd, int inputFd, TerminalTraits traits = {});
   // Shows what is pending and leaves the terminal sane for the shell.
   ~TerminalDevice() override;
   TerminalDevice(const TerminalDevice&) = delete;
@@ -72,11 +74,16 @@ class TerminalDevice : public ConsoleDevice {
   bool typedAhead() const;
   bool send(std::string_view bytes);
   void publishRestore();
+  // The colours as this terminal and its user want them.
+  Palette palette() const;
 
   int outputFd_;
   int inputFd_;
   // Standard input reads the very terminal we draw on.
   bool inputIsOutput_ = false;
+  TerminalTraits traits_;
+  // The signal handlers' restores seen so far: one more means a stop.
+  unsigned restoresSeen_ = 0;
   // What the screen must show.
   ScreenBuffer model_;
   // The rows of the model the terminal shows.

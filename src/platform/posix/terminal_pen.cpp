@@ -13,7 +13,7 @@ void moveTo(Pen& pen, std::string& out, Coord to) {
 }
 
 void useColours(Pen& pen, std::string& out, TerminalColours colours) {
-  appendColourChange(out, pen.colours, pen.coloursKnown, colours);
+  appendColourChange(out, pen.colours, pen.coloursKnown, colours, pen.palette);
   pen.colours = colours;
   pen.coloursKnown = true;
 }
@@ -31,9 +31,9 @@ void useThemeBackground(Pen& pen, std::string& out) {
   if (pen.coloursKnown && pen.colours.background == kThemeColour) return;
   std::string keepForeground;
   appendColourChange(keepForeground, pen.colours, pen.coloursKnown,
-                     {pen.colours.foreground, kThemeColour});
+                     {pen.colours.foreground, kThemeColour}, pen.palette);
   std::string reset;
-  appendColourChange(reset, pen.colours, pen.coloursKnown, {});
+  appendColourChange(reset, pen.colours, pen.coloursKnown, {}, pen.palette);
   if (pen.coloursKnown && keepForeground.size() < reset.size()) {
     out += keepForeground;
     pen.colours.background = kThemeColour;

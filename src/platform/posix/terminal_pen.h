@@ -13,6 +13,8 @@ struct Pen {
   TerminalCursor cursor;
   TerminalColours colours;
   bool coloursKnown = false;
+  // How this terminal is asked for the colours.
+  Palette palette;
 };
 
 Coord at(int column, int row);

@@ -78,6 +78,10 @@ void TerminalRenderer::render(const ScreenBuffer& model, std::string& out, int v
     sequenceOpen_ = false;
   }
   if (!titleKnown_ || title_ != model.title()) {
+    if (titleStack_ && !titlePushed_) {
+      out += kPushTitles;
+      titlePushed_ = true;
+    }
     appendTitle(out, model.title(), localeIsUtf8());
     title_ = model.title();
     titleKnown_ = true;
@@ -85,7 +89,7 @@ void TerminalRenderer::render(const ScreenBuffer& model, std::string& out, int v
 
   const std::vector<Cell> target = cellsInView(model, viewTop, terminalSize_);
   std::string body;
-  Pen pen{cursor_, pen_, penKnown_};
+  Pen pen{cursor_, pen_, penKnown_, palette_};
   bool drawn = false;
   // A repaint also makes sure the cursor shows, whatever an update cut short left.
   const bool repaint = !cleared_;
@@ -224,5 +228,18 @@ std::string TerminalRenderer::restoreSequence() const {
   std::string sequence(kResetColours);
   sequence += kShowCursor;
   if (!cursor_.known || cursor_.pendingWrap || cursor_.position.column != 0) sequence += "\r\n";
+  if (titlePushed_) sequence += kPopTitles;
   return sequence;
+}
+
+void TerminalRenderer::setPalette(const Palette& palette) {
+  if (palette == palette_) return;
+  palette_ = palette;
+  // What the terminal shows was spelled in the old colours.
+  forgetCells();
+}
+
+void TerminalRenderer::titleGivenBack() {
+  titlePushed_ = false;
+  titleKnown_ = false;
 }

@@ -71,8 +71,18 @@ class TerminalRenderer {
   // anywhere on the screen (lines the terminal echoed while we drew).
   void forgetCells();
 
+  // How the colours are spelled (see Palette). A change redraws every cell.
+  void setPalette(const Palette& palette);
+  // The terminal keeps a stack of titles: its own title is saved before the
+  // first title is sent, and the restore gives it back.
+  void setTitleStack(bool keeps) { titleStack_ = keeps; }
+  // A restore was written and the program goes on (continued after a stop):
+  // the terminal shows its own title again, to be saved anew.
+  void titleGivenBack();
+
   // Bytes that leave the terminal sane for the shell: default colours (SGR 0),
-  // cursor visible, and CR LF unless the cursor is known to be at column 0.
+  // cursor visible, CR LF unless the cursor is known to be at column 0, and
+  // the title saved before the game.
   // Changes nothing the renderer knows. It allocates: a signal handler should
   // write a copy taken after the last render or echo.
   std::string restoreSequence() const;
@@ -90,6 +100,10 @@ class TerminalRenderer {
   bool penKnown_ = false;
   std::u32string title_;
   bool titleKnown_ = false;
+  Palette palette_;
+  bool titleStack_ = false;
+  // The terminal's own title is on its stack, waiting for the restore.
+  bool titlePushed_ = false;
   // The size of the model last rendered, which decides where its text wraps
   // and when it scrolls.
   Coord modelSize_{1, 1};
