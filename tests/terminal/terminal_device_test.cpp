@@ -154,7 +154,7 @@ TEST(TerminalDevice, AbsurdTerminalSizesCountAsUnknownAndTheConsoleStartsAt80By2
     SCOPED_TRACE(std::to_string(test.columns) + " x " + std::to_string(test.rows));
     Pty pty(kTerminal);
     pty.setSize(test.columns, test.rows);
-    TerminalDevice device(pty.terminal(), pty.terminal());
+    TerminalDevice device(pty.terminal());
     EXPECT_EQ(device.largestWindowSize(), (Coord{32767, 32767}));
     const bool known = test.taken.column > 0;
     EXPECT_EQ(device.model().size(), known ? test.taken : (Coord{80, 24}));
@@ -180,7 +180,7 @@ TEST(TerminalDevice, EndingLeavesDefaultColoursAVisibleCursorAndAFreshRow) {
     Pty pty(kTerminal);
     VtermScreen emulator(kTerminal);
     {
-      TerminalDevice device(pty.terminal(), pty.terminal());
+      TerminalDevice device(pty.terminal());
       device.setCursorPosition({0, 3});
       device.setTextAttribute(0x1E);
       device.writeText(test.text);
@@ -197,7 +197,7 @@ TEST(TerminalDevice, EndingLeavesDefaultColoursAVisibleCursorAndAFreshRow) {
 
 TEST(TerminalDevice, AClosedTerminalStopsTheOutputWithoutRetrying) {
   Pty pty(kTerminal);
-  TerminalDevice device(pty.terminal(), pty.terminal());
+  TerminalDevice device(pty.terminal());
   pty.hangUp();
   device.writeText("lost");
   device.flush();

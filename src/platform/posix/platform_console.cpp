@@ -71,7 +71,7 @@ std::unique_ptr<ConsoleDevice> deviceForStandardOutput() {
   if (::isatty(kStandardOutput) == 0 || traits.plain) {
     return std::make_unique<NoConsoleDevice>(kStandardOutput);
   }
-  auto device = std::make_unique<TerminalDevice>(kStandardOutput, kStandardInput, traits);
+  auto device = std::make_unique<TerminalDevice>(kStandardOutput, traits);
   terminalDevice = device.get();
   // Before anything is drawn, so that no signal can leave the terminal half set.
   installTerminalSignals(kStandardOutput);

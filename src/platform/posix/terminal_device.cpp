@@ -1,8 +1,6 @@
 #include "platform/posix/terminal_device.h"
 
 #include <sys/ioctl.h>
-#include <sys/stat.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,27 +21,14 @@ constexpr Coord kLargestConsole{kLargestDimension, kLargestDimension};
 // A storm of resizes cannot hold a flush for ever.
 constexpr int kMostRepaintsPerFlush = 4;
 
-bool isSameTerminal(int outputFd, int inputFd) {
-  struct stat output = {};
-  struct stat input = {};
-  if (::isatty(inputFd) == 0 || ::fstat(outputFd, &output) != 0 || ::fstat(inputFd, &input) != 0) {
-    return false;
-  }
-  return S_ISCHR(output.st_mode) && S_ISCHR(input.st_mode) && output.st_rdev == input.st_rdev;
-}
-
 bool isKnown(Coord size) {
   return size.column > 0 && size.row > 0;
 }
 
 }  // namespace
 
-TerminalDevice::TerminalDevice(int outputFd, int inputFd, TerminalTraits traits)
-    : outputFd_(outputFd),
-      inputFd_(inputFd),
-      inputIsOutput_(isSameTerminal(outputFd, inputFd)),
-      traits_(traits),
-      restoresSeen_(restoreWriteCount()) {
+TerminalDevice::TerminalDevice(int outputFd, TerminalTraits traits)
+    : outputFd_(outputFd), traits_(traits), restoresSeen_(restoreWriteCount()) {
   renderer_.setPalette(palette());
   renderer_.setTitleStack(traits_.titleStack);
   const Coord size = readTerminalSize();
@@ -119,33 +104,6 @@ void TerminalDevice::followTerminalSize() {
 void TerminalDevice::terminalChanged() {
   followTerminalSize();
   renderer_.invalidate();
-  // Whatever was typed before the repaint is no longer where it was echoed.
-  echoUnplaced_ = true;
-}
-
-bool TerminalDevice::terminalEchoesLines() const {
-  if (!inputIsOutput_) return false;
-  termios mode = {};
-  if (::tcgetattr(inputFd_, &mode) != 0) return false;
-  return (mode.c_lflag & ICANON) != 0 && (mode.c_lflag & ECHO) != 0;
-}
-
-bool TerminalDevice::typedAhead() const {
-  int pending = 0;
-  return terminalEchoesLines() && ::ioctl(inputFd_, FIONREAD, &pending) == 0 && pending > 0;
-}
-
-void TerminalDevice::echoInput(std::string_view typed) {
-  if (typed.empty() || !terminalEchoesLines()) return;
-  model_.write(typed);
-  followCursor();
-  if (echoUnplaced_) {
-    renderer_.forgetCells();
-  } else {
-    renderer_.applyEcho(typed);
-  }
-  echoUnplaced_ = false;
-  publishRestore();
 }
 
 void TerminalDevice::flush() {
@@ -160,12 +118,6 @@ void TerminalDevice::flush() {
       renderer_.titleGivenBack();
     }
     if (repaint) terminalChanged();
-    // Whole lines typed before this update were echoed wherever the cursor
-    // was: every cell is drawn again, in place, so no blank screen shows.
-    if (typedAhead()) {
-      renderer_.forgetCells();
-      echoUnplaced_ = true;
-    }
     bytes.clear();
     // The line editor draws in the model itself.
     followCursor();
@@ -174,7 +126,6 @@ void TerminalDevice::flush() {
     publishRestore();
     if (whole) break;
   }
-  if (typedAhead()) echoUnplaced_ = true;
 }
 
 // One write, retried where the kernel takes part of it or a signal interrupts
