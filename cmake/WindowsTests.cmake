@@ -88,7 +88,7 @@ foreach(script ${scripts})
   endif()
   add_test(NAME wine.e2e.${name} COMMAND bash ${script} ${TENVALE_WINE_PROGRAM})
   set_tests_properties(wine.e2e.${name} PROPERTIES FIXTURES_REQUIRED wine SKIP_RETURN_CODE 77
-    LABELS "windows;e2e;pipes")
+    LABELS "windows;e2e;pipes" ENVIRONMENT TENVALE_RUN_SECONDS=10)
 endforeach()
 file(GLOB scripts CONFIGURE_DEPENDS windows/wine_*.sh)
 foreach(script ${scripts})

@@ -35,7 +35,6 @@ WindowsConsoleDevice::WindowsConsoleDevice(HANDLE output) : output_(output) {
 }
 
 WindowsConsoleDevice::~WindowsConsoleDevice() {
-  encoder_.finish(pending_);
   const ConsoleOutputLock lock;
   writePending();
   SetConsoleTextAttribute(output_, initialAttributes_);
@@ -129,6 +128,9 @@ void WindowsConsoleDevice::flush() {
 }
 
 void WindowsConsoleDevice::writePending() {
+  // A sequence cut between two writes is carried over, but not past a console
+  // call: its bytes belong where the cursor was.
+  encoder_.finish(pending_);
   if (pending_.empty()) return;
   const std::wstring wide(pending_.begin(), pending_.end());
   pending_.clear();

@@ -162,12 +162,12 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"above U+FFFF",
                  {"a\xF0\x9F\x8E\xB3"
                   "b"},
-                 L"a\uFFFDb"},
+                 L"a\uFFFD b"},
         TextCase{"cut above U+FFFF",
                  {"a\xF0\x9F", "\x8E",
                   "\xB3"
                   "b"},
-                 L"a\uFFFDb"},
+                 L"a\uFFFD b"},
         TextCase{"ill-formed", {"a\xC3(\xFF\xED\xA0\x80z"}, L"a\uFFFD(\uFFFD\uFFFD\uFFFD\uFFFDz"},
         TextCase{"controls",
                  {"a\x1B[31mb\x07\x08\x7F\xC2\x9B"},
@@ -306,12 +306,16 @@ std::string rowsOf(const std::vector<ConsoleCell>& cells, int columns) {
   return text;
 }
 
-// Whole games through the real console functions leave, at every question,
-// the same cells and colours as the console model of the other tests.
+// Whole games through the real console functions, with ASCII and Latin names,
+// leave at every question the same cells and colours as the console model of
+// the other tests.
 TEST(WindowsConsoleDevice, WholeGamesShowWhatTheConsoleModelShows) {
+  const std::vector<std::string> latinNames = {"Zo\xC3\xAB",   "Jos\xC3\xA9",   "\xC3\x85sa",
+                                               "Bj\xC3\xB6rn", "\xC3\x89lodie", "Fran\xC3\xA7oise"};
   for (const int players : {1, 3, 6}) {
     SCOPED_TRACE(players);
-    const std::vector<std::string> script = gameScript(players, 7u + players);
+    const std::vector<std::string> script =
+        gameScript(players, 7u + players, players == 1 ? std::vector<std::string>{} : latinNames);
     const ScriptedGame model = playScriptedGame(script, kSize, {84, 46});
 
     PrivateScreenBuffer console;
