@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/character_width.h"
 #include "platform/windows/console_interrupts.h"
 
 namespace {
@@ -22,9 +23,11 @@ Coord fromCoord(COORD position) {
   return {position.X, position.Y};
 }
 
-// A cell holds one UTF-16 code unit.
-wchar_t cellCharacter(char32_t character) {
-  return character > kLastBmp ? kReplacement : static_cast<wchar_t>(character);
+// A fill puts one character in each cell: one of one UTF-16 unit and one
+// column, as the console model takes it.
+wchar_t fillCharacterOf(char32_t character) {
+  const bool fits = character <= kLastBmp && characterWidth(character) == CharacterWidth::Narrow;
+  return fits ? static_cast<wchar_t>(character) : kReplacement;
 }
 
 }  // namespace
@@ -94,7 +97,7 @@ bool WindowsConsoleDevice::fillCharacter(char32_t character, std::uint32_t count
   const ConsoleOutputLock lock;
   writePending();
   DWORD written = 0;
-  return FillConsoleOutputCharacterW(output_, cellCharacter(character), count, toCoord(first),
+  return FillConsoleOutputCharacterW(output_, fillCharacterOf(character), count, toCoord(first),
                                      &written) != 0;
 }
 

@@ -213,9 +213,13 @@ TEST(WindowsConsoleDevice, FillsRunOnAcrossRowsStopAtTheEndAndLeaveTheCursor) {
   EXPECT_EQ(console.text({80, 29}, 4), L"yyyy");
   EXPECT_EQ(console.text({0, 28}, 1), L" ");
   EXPECT_EQ(console.text({0, 0}, 1), L" ");
-  // A cell holds one UTF-16 unit.
+  // A fill's character takes one cell: one UTF-16 unit, one column.
   EXPECT_TRUE(device.fillCharacter(U'\U0001F3B3', 2, {0, 5}));
   EXPECT_EQ(console.text({0, 5}, 3), L"\uFFFD\uFFFD ");
+  EXPECT_TRUE(device.fillCharacter(U'\u7530', 2, {0, 6}));
+  EXPECT_EQ(console.text({0, 6}, 3), L"\uFFFD\uFFFD ");
+  EXPECT_TRUE(device.fillCharacter(U'\u00E9', 2, {0, 7}));
+  EXPECT_EQ(console.text({0, 7}, 3), L"\u00E9\u00E9 ");
   // Windows refuses a fill that starts below the buffer; Wine reports a fill of
   // nothing. Either way nothing changes.
   device.fillCharacter(U'z', 1, {0, 30});
