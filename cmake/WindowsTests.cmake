@@ -28,9 +28,6 @@ foreach(library gtest gtest_main)
   target_compile_options(${library} PRIVATE -w)
 endforeach()
 
-file(GLOB TENVALE_TEST_SUPPORT CONFIGURE_DEPENDS support/*.cpp)
-file(GLOB TENVALE_VTERM_SUPPORT CONFIGURE_DEPENDS support/vterm_*.cpp)
-list(REMOVE_ITEM TENVALE_TEST_SUPPORT ${TENVALE_VTERM_SUPPORT} "")
 # Tests of the POSIX terminal's own files.
 set(TENVALE_POSIX_ONLY_TESTS
   ${CMAKE_CURRENT_SOURCE_DIR}/platform/terminal_signals_test.cpp
@@ -45,9 +42,9 @@ foreach(folder game scoring console screens platform)
   file(GLOB sources CONFIGURE_DEPENDS ${folder}/*_test.cpp)
   list(REMOVE_ITEM sources ${TENVALE_POSIX_ONLY_TESTS})
   if(sources)
-    add_executable(${folder}_tests ${sources} ${TENVALE_TEST_SUPPORT})
+    add_executable(${folder}_tests ${sources})
     target_include_directories(${folder}_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-    target_link_libraries(${folder}_tests PRIVATE tenvale_core gtest_main)
+    target_link_libraries(${folder}_tests PRIVATE tenvale_test_golden gtest_main)
     target_compile_definitions(${folder}_tests PRIVATE
       TENVALE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
     add_test(NAME wine.${folder}_tests COMMAND ${folder}_tests)
@@ -58,9 +55,9 @@ endforeach()
 # The device's tests need a console: Wine gives one when it starts on a
 # terminal, here the pseudo-terminal of script(1).
 file(GLOB sources CONFIGURE_DEPENDS platform/windows/*_test.cpp)
-add_executable(windows_tests ${sources} ${TENVALE_TEST_SUPPORT})
+add_executable(windows_tests ${sources})
 target_include_directories(windows_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(windows_tests PRIVATE tenvale_core gtest_main)
+target_link_libraries(windows_tests PRIVATE tenvale_test_support gtest_main)
 target_compile_definitions(windows_tests PRIVATE TENVALE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
 add_test(NAME wine.windows_tests
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/on_console.sh $<TARGET_FILE:windows_tests>)

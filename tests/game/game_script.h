@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "scoring/frame_record.h"
+#include "support/game_lines.h"
 
 // What the players of a game type: the count, the names, then for each frame
 // each player's balls of that frame on one line, in the order of turns.
@@ -36,20 +37,16 @@ inline std::vector<std::vector<int>> framesOf(const std::vector<int>& balls) {
 // `refusals` goes in front of every frame's line: answers that must be refused.
 inline std::vector<std::string> gameScript(const std::vector<ScriptedPlayer>& players,
                                            const std::string& refusals = "") {
-  std::vector<std::string> lines{std::to_string(players.size())};
-  std::vector<std::vector<std::vector<int>>> frames;
+  std::vector<TypedPlayer> typed;
   for (const ScriptedPlayer& player : players) {
-    lines.push_back(player.name);
-    frames.push_back(framesOf(player.balls));
-  }
-  for (std::size_t frame = 0; frame < static_cast<std::size_t>(kFrameCount); ++frame) {
-    for (const std::vector<std::vector<int>>& playerFrames : frames) {
+    TypedPlayer& typedPlayer = typed.emplace_back(TypedPlayer{player.name, {}});
+    for (const std::vector<int>& frame : framesOf(player.balls)) {
       std::string line = refusals;
-      for (const int pins : playerFrames[frame]) line += std::to_string(pins) + ' ';
-      lines.push_back(line);
+      for (const int pins : frame) line += std::to_string(pins) + ' ';
+      typedPlayer.frames.push_back({line});
     }
   }
-  return lines;
+  return linesInTurnOrder(typed);
 }
 
 inline std::string joinedLines(const std::vector<std::string>& lines) {

@@ -13,40 +13,13 @@
 #include "console/console_state.h"
 #include "platform/no_console_device.h"
 #include "platform/write_all.h"
+#include "support/posix/pipe.h"
 
 namespace {
 
-// A pipe standing where standard output is redirected.
-class Pipe {
- public:
-  Pipe() { EXPECT_EQ(::pipe(fds_), 0); }
-  ~Pipe() {
-    ::close(fds_[0]);
-    if (fds_[1] >= 0) ::close(fds_[1]);
-  }
-  Pipe(const Pipe&) = delete;
-  Pipe& operator=(const Pipe&) = delete;
-  int writeEnd() const { return fds_[1]; }
-  // Everything written, once the writer is done.
-  std::string drain() {
-    ::close(fds_[1]);
-    fds_[1] = -1;
-    std::string text;
-    char buffer[256];
-    ssize_t count = 0;
-    while ((count = ::read(fds_[0], buffer, sizeof buffer)) > 0) {
-      text.append(buffer, static_cast<std::size_t>(count));
-    }
-    return text;
-  }
-
- private:
-  int fds_[2] = {-1, -1};
-};
-
 TEST(NoConsoleDevice, EveryConsoleFunctionFailsAndChangesNothing) {
   Pipe pipe;
-  NoConsoleDevice device(pipe.writeEnd());
+  NoConsoleDevice device(pipe.writer());
   ScreenBufferInfo info{{84, 30}, {3, 4}, 0x1F, {0, 0, 83, 29}, {84, 30}};
   const ScreenBufferInfo before = info;
   EXPECT_FALSE(device.readScreenBufferInfo(info));
@@ -63,12 +36,12 @@ TEST(NoConsoleDevice, EveryConsoleFunctionFailsAndChangesNothing) {
   device.writeText("text ");
   device.writeText("goes out");
   device.flush();
-  EXPECT_EQ(pipe.drain(), "text goes out");
+  EXPECT_EQ(pipe.readAll(), "text goes out");
 }
 
 TEST(NoConsoleDevice, TheConsoleLayerStillWritesTheTextInOrder) {
   Pipe pipe;
-  installConsoleDevice(std::make_unique<NoConsoleDevice>(pipe.writeEnd()));
+  installConsoleDevice(std::make_unique<NoConsoleDevice>(pipe.writer()));
   setTitleAndSize(84, 30, "Tenvale Bowling!");
   clearScreen();
   printFormatted(" Lane: %d ", 1);
@@ -83,7 +56,7 @@ TEST(NoConsoleDevice, TheConsoleLayerStillWritesTheTextInOrder) {
   EXPECT_EQ(cursorPosition(), (Coord{0, 0}));
   EXPECT_EQ(consoleState().screenInfo, (ScreenBufferInfo{{}, {}, kLightGrey, {}, {}}));
   installConsoleDevice(nullptr);  // the device is destroyed: what is pending goes out
-  EXPECT_EQ(pipe.drain(), " Lane: 1 Ann\n");
+  EXPECT_EQ(pipe.readAll(), " Lane: 1 Ann\n");
 }
 
 TEST(WriteAll, ANonBlockingOutputThatFillsUpIsWaitedForNotGivenUp) {

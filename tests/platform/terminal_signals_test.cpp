@@ -12,42 +12,11 @@
 #include <string>
 #include <thread>
 
+#include "support/posix/pipe.h"
+
 namespace {
 
 constexpr std::string_view kRestore = "\x1b[0m\x1b[?25h\r\n";
-
-// A pipe standing for the terminal: what a handler writes can be read back.
-class Pipe {
- public:
-  Pipe() {
-    if (::pipe(fds_) != 0) ADD_FAILURE() << "pipe failed";
-  }
-  ~Pipe() {
-    closeWriter();
-    ::close(fds_[0]);
-  }
-  Pipe(const Pipe&) = delete;
-  Pipe& operator=(const Pipe&) = delete;
-
-  int reader() const { return fds_[0]; }
-  int writer() const { return fds_[1]; }
-  void closeWriter() {
-    if (fds_[1] >= 0) ::close(fds_[1]);
-    fds_[1] = -1;
-  }
-  // Everything written, once every writer is gone.
-  std::string readAll() {
-    closeWriter();
-    std::string bytes;
-    char chunk[256];
-    ssize_t got = 0;
-    while ((got = ::read(fds_[0], chunk, sizeof chunk)) > 0) bytes.append(chunk, got);
-    return bytes;
-  }
-
- private:
-  int fds_[2] = {-1, -1};
-};
 
 // Runs `child` in a process of its own, in a process group of its own so that
 // stop signals act on it; returns its pid.

@@ -12,6 +12,7 @@
 #include "game/game.h"
 #include "platform/console_types.h"
 #include "platform/screen_buffer.h"
+#include "support/game_lines.h"
 
 // Whole scripted games and what their screens must show, written out from the
 // layout rules by hand rather than by the code under test.
@@ -43,16 +44,15 @@ inline std::vector<int> pinsOf(std::string_view marks) {
 // of its own in the order of turns, then the play-again answer.
 inline std::vector<std::string> gameLines(const std::vector<PlayerScript>& players,
                                           const std::string& playAgain = "n") {
-  std::vector<std::string> lines{std::to_string(players.size())};
-  for (const PlayerScript& player : players) lines.push_back(player.name);
-  std::size_t frames = 0;
-  for (const PlayerScript& player : players) frames = std::max(frames, player.frames.size());
-  for (std::size_t frame = 0; frame < frames; ++frame) {
-    for (const PlayerScript& player : players) {
-      if (frame >= player.frames.size()) continue;
-      for (int pins : pinsOf(player.frames[frame])) lines.push_back(std::to_string(pins));
+  std::vector<TypedPlayer> typed;
+  for (const PlayerScript& player : players) {
+    TypedPlayer& typedPlayer = typed.emplace_back(TypedPlayer{player.name, {}});
+    for (const std::string& marks : player.frames) {
+      std::vector<std::string>& lines = typedPlayer.frames.emplace_back();
+      for (const int pins : pinsOf(marks)) lines.push_back(std::to_string(pins));
     }
   }
+  std::vector<std::string> lines = linesInTurnOrder(typed);
   lines.push_back(playAgain);
   return lines;
 }

@@ -2,6 +2,7 @@
 
 #include "game/application.h"
 #include "support/console_fixture.h"
+#include "support/game_lines.h"
 
 namespace {
 
@@ -60,13 +61,14 @@ ScriptedGame playScriptedGame(const std::vector<std::string>& lines, Coord size,
 std::vector<std::string> gameScript(int players, unsigned seed,
                                     const std::vector<std::string>& names) {
   BallDrawer drawer(seed);
-  std::vector<std::string> lines{std::to_string(players)};
-  for (int player = 0; player < players; ++player) {
-    const std::size_t index = static_cast<std::size_t>(player);
-    lines.push_back(index < names.size() ? names[index] : kDefaultNames[index % 6]);
+  std::vector<TypedPlayer> typed(static_cast<std::size_t>(players));
+  for (std::size_t index = 0; index < typed.size(); ++index) {
+    typed[index].name = index < names.size() ? names[index] : kDefaultNames[index % 6];
   }
+  // Drawn in the order of turns, so each seed keeps its balls.
   for (int frame = 1; frame <= kFrames; ++frame) {
-    for (int player = 0; player < players; ++player) {
+    for (TypedPlayer& player : typed) {
+      std::vector<std::string>& lines = player.frames.emplace_back();
       const int first = drawer.ball(kPins);
       addBall(lines, drawer, first);
       const bool lastFrame = frame == kFrames;
@@ -82,6 +84,7 @@ std::vector<std::string> gameScript(int players, unsigned seed,
       }
     }
   }
+  std::vector<std::string> lines = linesInTurnOrder(typed);
   lines.push_back("n");
   return lines;
 }

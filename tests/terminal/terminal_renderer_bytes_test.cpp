@@ -7,16 +7,12 @@
 #include <ostream>
 
 #include "support/scoped_locale.h"
+#include "support/write_at.h"
 #include "terminal/rendered_terminal.h"
 
 namespace {
 
 constexpr Coord kSmall{10, 3};
-
-void writeAt(ScreenBuffer& model, Coord position, std::string_view text) {
-  model.setCursor(position);
-  model.write(text);
-}
 
 struct ByteCase {
   const char* name;

@@ -6,14 +6,10 @@
 #include <ostream>
 
 #include "support/scoped_locale.h"
+#include "support/write_at.h"
 #include "terminal/rendered_terminal.h"
 
 namespace {
-
-void writeAt(ScreenBuffer& model, Coord position, std::string_view text) {
-  model.setCursor(position);
-  model.write(text);
-}
 
 // One step of a scenario: a change to the model, a render, then what the
 // user types, if anything, drawn into the model as the console echoes it and
