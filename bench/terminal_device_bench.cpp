@@ -99,11 +99,7 @@ std::vector<Question> playOnPty(const std::vector<std::string>& script) {
     TerminalKeyboard keyboard(terminal, console, true);
     std::streambuf* saved = std::cin.rdbuf(&keyboard);
     installConsoleDevice(std::move(device));
-    {
-      Application application;
-      application.initialize();
-      application.run();
-    }
+    playWholeRun();
     questions = measured->questions();
     keyboard.release();
     installConsoleDevice(nullptr);

@@ -3,7 +3,6 @@
 #include <iostream>
 
 #include "console/console_state.h"
-#include "console/prompts.h"
 #include "game/application.h"
 #include "typed_input.h"
 
@@ -13,14 +12,9 @@ ProgramRun runProgram(std::string_view input, std::unique_ptr<ScreenBufferDevice
   std::streambuf* const realInput = std::cin.rdbuf(&keyboard);
   std::cin.clear();
   installConsoleDevice(std::move(device));
-  {
-    Application application;
-    application.initialize();
-    application.run();
-    run.game = application.game();
-  }
-  run.inputEnded = inputEnded();
-  if (run.inputEnded) std::cout << '\n';
+  const RunOutcome outcome = playWholeRun();
+  run.game = outcome.game;
+  run.inputEnded = outcome.inputEnded;
   std::cout.flush();
   consoleDevice().flush();
   run.linesRead = keyboard.linesRead();

@@ -1,11 +1,9 @@
 #include <cstdio>
-#include <iostream>
 #include <span>
 #include <string>
 
 #include "command_line/command_line.h"
 #include "console/console_session.h"
-#include "console/prompts.h"
 #include "game/application.h"
 
 namespace {
@@ -30,13 +28,7 @@ int main(int argc, char** argv) {
   if (commandLine.request != CommandLineRequest::Play) return answerCommandLine(commandLine);
 
   startConsoleSession();
-  {
-    Application application;
-    application.initialize();
-    application.run();
-  }
-  // When the input ran out, the shell's prompt still starts on its own line.
-  if (inputEnded()) std::cout << '\n';
+  playWholeRun();
   endConsoleSession();
   return kExitNormal;
 }

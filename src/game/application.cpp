@@ -1,5 +1,9 @@
 #include "game/application.h"
 
+#include <iostream>
+
+#include "console/prompts.h"
+
 void Application::initialize() {
   registered_ = game_.setup();
   initialized_ = true;
@@ -18,4 +22,18 @@ Application::~Application() {
     initialized_ = false;
     running_ = false;
   }
+}
+
+RunOutcome playWholeRun() {
+  RunOutcome outcome;
+  {
+    Application application;
+    application.initialize();
+    application.run();
+    outcome.game = application.game();
+  }
+  outcome.inputEnded = inputEnded();
+  // The shell's prompt, or the next run's text, starts on its own line.
+  if (outcome.inputEnded) std::cout << '\n';
+  return outcome;
 }

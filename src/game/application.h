@@ -24,3 +24,14 @@ class Application {
   bool registered_ = false;
   Game game_;
 };
+
+// What a whole run left behind, for whoever started it.
+struct RunOutcome {
+  Game game;  // as it stood when the run ended
+  bool inputEnded = false;
+};
+
+// Plays the whole run as the program does, on the console and the keyboard in
+// place: the players registered, the games played, and, when the input ran
+// out, a line end so that what follows starts on a line of its own.
+RunOutcome playWholeRun();

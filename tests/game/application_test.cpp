@@ -159,4 +159,45 @@ TEST(Application, EndOfInputAtEveryByteOfAScriptEndsTheRun) {
   }
 }
 
+// The whole run as the program plays it is the application's run, then a line
+// end only when the input ran out.
+TEST(WholeRun, IsTheApplicationsRunWithALineEndWhenTheInputRanOut) {
+  struct RunCase {
+    const char* what;
+    std::string typed;
+    bool inputEnded;
+  };
+  const std::vector<RunCase> cases = {
+      {"a no to another game", joinedLines(gameScript({{"Ann", kGutters}})) + "no\n", false},
+      {"the input ends in the registration", "2\nAnn\n", true},
+      {"the input ends at the play-again question", joinedLines(gameScript({{"Ann", kMixed}})),
+       true},
+      {"the input ends in a replay", joinedLines(gameScript({{"Ann", kMixed}})) + "y\n1\nBob\n5\n",
+       true},
+  };
+  for (const RunCase& run : cases) {
+    SCOPED_TRACE(run.what);
+    ScreenBuffer expected;
+    Game expectedGame;
+    {
+      ConsoleFixture console;
+      console.keyboard().typeRaw(run.typed);
+      Application application;
+      application.initialize();
+      application.run();
+      expectedGame = application.game();
+      expected = console.screen();
+    }
+    if (run.inputEnded) expected.write("\n");
+
+    ConsoleFixture console;
+    console.keyboard().typeRaw(run.typed);
+    const RunOutcome outcome = playWholeRun();
+    EXPECT_EQ(outcome.inputEnded, run.inputEnded);
+    EXPECT_EQ(outcome.game.players, expectedGame.players);
+    EXPECT_EQ(outcome.game.gameNumber, expectedGame.gameNumber);
+    EXPECT_EQ(console.screen(), expected);
+  }
+}
+
 }  // namespace

@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "game/game.h"
 #include "platform/console_types.h"
 #include "platform/screen_buffer.h"
 #include "support/game_lines.h"
@@ -69,13 +68,6 @@ inline std::size_t ballShot(const std::vector<PlayerScript>& players, std::size_
     }
   }
   return shot;
-}
-
-inline void playWholeRun() {
-  Game game;
-  game.setup();
-  while (game.advanceTurn()) {
-  }
 }
 
 // What one player's block must hold: the marks of each completed frame (two,

@@ -43,13 +43,10 @@ ScriptedGame playScriptedGame(const std::vector<std::string>& lines, Coord size,
   {
     ConsoleFixture console(size, largestWindow, viewRows);
     console.type(lines);
-    Application application;
-    application.initialize();
-    application.run();
+    game.game = playWholeRun().game;
     game.screens = console.shots();
     game.viewTops = console.viewTops();
     game.finalScreen = console.screen();
-    game.game = application.game();
   }
   for (std::string line : lines) {
     if (line.empty() || line.back() != '\n') line += '\n';

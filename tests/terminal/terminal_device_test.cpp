@@ -99,15 +99,13 @@ TEST(TerminalDevice, HostileAndUtf8NamesShowSafelyAndLeaveTheTitleAlone) {
       "\xe7\x94\xb0\xe4\xb8\xad\xe5\xa4\xaa\xe9\x83\x8e",
   };
   TerminalGame game(kTerminal, gameScript(6, 3, names));
-  Application application;
-  application.initialize();
-  application.run();
+  const RunOutcome run = game.play();
   EXPECT_EQ(game.device().firstDifference(), "");
   EXPECT_TRUE(game.device().scriptUsedUp());
   EXPECT_EQ(game.device().emulator().title(), "Tenvale Bowling!");
   const std::vector<std::string> taken = {"Ann", "Bob", "Cyd", names[3], names[4], names[5]};
   for (std::size_t i = 0; i < taken.size(); ++i) {
-    EXPECT_EQ(application.game().players[i].name, taken[i]);
+    EXPECT_EQ(run.game.players[i].name, taken[i]);
   }
 }
 

@@ -253,11 +253,7 @@ class TerminalGame {
   TerminalGame& operator=(const TerminalGame&) = delete;
 
   Pty& pty() { return pty_; }
-  void play() {
-    Application application;
-    application.initialize();
-    application.run();
-  }
+  RunOutcome play() { return playWholeRun(); }
   CheckedDevice& device() { return *device_; }
 
  private:

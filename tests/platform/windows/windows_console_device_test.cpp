@@ -327,11 +327,7 @@ TEST(WindowsConsoleDevice, WholeGamesShowWhatTheConsoleModelShows) {
     installConsoleDevice(std::make_unique<EchoingConsoleDevice>(console.handle(), console, shots));
     ScriptedKeyboard keyboard(script);
     std::streambuf* const standardInput = std::cin.rdbuf(&keyboard);
-    {
-      Application application;
-      application.initialize();
-      application.run();
-    }
+    playWholeRun();
     installConsoleDevice(nullptr);
     std::cin.rdbuf(standardInput);
     std::cin.clear();
