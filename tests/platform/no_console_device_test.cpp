@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "console/console_screen.h"
+#include "console/console_operations.h"
 #include "console/console_state.h"
 #include "platform/no_console_device.h"
 #include "platform/write_all.h"

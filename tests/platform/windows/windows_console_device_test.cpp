@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "console/console_screen.h"
+#include "console/console_operations.h"
 #include "console/console_state.h"
 #include "game/application.h"
 #include "support/scripted_game.h"
