@@ -46,7 +46,7 @@ struct Question {
 class MeasuredDevice : public TerminalDevice {
  public:
   MeasuredDevice(int terminal, int user, std::vector<std::string> script)
-      : TerminalDevice(terminal, terminal), user_(user), script_(std::move(script)) {}
+      : TerminalDevice(terminal), user_(user), script_(std::move(script)) {}
 
   void flush() override {
     const std::uint64_t writes = writeCalls();

@@ -36,7 +36,8 @@ set(TENVALE_POSIX_ONLY_TESTS
   ${CMAKE_CURRENT_SOURCE_DIR}/platform/terminal_signals_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/platform/key_decoder_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/platform/line_editor_test.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/platform/no_console_device_test.cpp)
+  ${CMAKE_CURRENT_SOURCE_DIR}/platform/no_console_device_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/platform/terminal_traits_test.cpp)
 
 # A whole test program is one test: a Wine start for each test case would cost
 # more than the tests.
@@ -87,7 +88,7 @@ foreach(script ${scripts})
   endif()
   add_test(NAME wine.e2e.${name} COMMAND bash ${script} ${TENVALE_WINE_PROGRAM})
   set_tests_properties(wine.e2e.${name} PROPERTIES FIXTURES_REQUIRED wine SKIP_RETURN_CODE 77
-    LABELS "windows;e2e;pipes")
+    LABELS "windows;e2e;pipes" ENVIRONMENT TENVALE_RUN_SECONDS=10)
 endforeach()
 file(GLOB scripts CONFIGURE_DEPENDS windows/wine_*.sh)
 foreach(script ${scripts})

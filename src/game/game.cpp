@@ -1,6 +1,6 @@
 #include "game/game.h"
 
-#include "console/console_screen.h"
+#include "console/console_operations.h"
 #include "console/prompts.h"
 #include "scoring/ball_question.h"
 #include "screens/results_screen.h"

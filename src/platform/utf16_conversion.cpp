@@ -1,12 +1,12 @@
 #include "platform/utf16_conversion.h"
 
+#include "platform/text_characters.h"
+
 namespace {
 
 constexpr char16_t kReplacement = u'\uFFFD';
 constexpr char16_t kLineEnd = u'\n';
-constexpr char32_t kFirstPrintable = 0x20;
-constexpr char32_t kDelete = 0x7F;
-constexpr char32_t kLastC1Control = 0x9F;
+constexpr char16_t kBlank = u' ';
 constexpr char32_t kLastBmp = 0xFFFF;
 constexpr char16_t kFirstHighSurrogate = 0xD800;
 constexpr char16_t kFirstLowSurrogate = 0xDC00;
@@ -42,21 +42,27 @@ bool secondByteFits(unsigned char lead, unsigned char second) {
   }
 }
 
-char32_t decodeSequence(const unsigned char* bytes, std::size_t length) {
-  if (length == 1) return bytes[0];
-  static constexpr unsigned char kLeadMask[] = {0, 0, 0x1F, 0x0F, 0x07};
-  char32_t character = bytes[0] & kLeadMask[length];
-  for (std::size_t i = 1; i < length; ++i) character = (character << 6) | (bytes[i] & 0x3F);
-  return character;
+// True when `text` is the start of a well-formed sequence that the next piece
+// may complete.
+bool isCutSequence(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  const std::size_t length = sequenceLength(lead);
+  if (length < 2 || text.size() >= length) return false;
+  if (text.size() > 1 && !secondByteFits(lead, static_cast<unsigned char>(text[1]))) return false;
+  for (std::size_t i = 2; i < text.size(); ++i) {
+    if (!isContinuation(static_cast<unsigned char>(text[i]))) return false;
+  }
+  return true;
 }
 
-char16_t cellUnit(char32_t character) {
-  if (character == kLineEnd) return kLineEnd;
-  if (character < kFirstPrintable || (character >= kDelete && character <= kLastC1Control)) {
-    return kReplacement;
+// Where the cut sequence at the end of `text` starts; text.size() if none.
+std::size_t cutSequenceStart(std::string_view text) {
+  constexpr std::size_t kLongestCut = 3;
+  for (std::size_t back = 1; back <= kLongestCut && back <= text.size(); ++back) {
+    const std::size_t start = text.size() - back;
+    if (isCutSequence(text.substr(start))) return start;
   }
-  if (character > kLastBmp) return kReplacement;
-  return static_cast<char16_t>(character);
+  return text.size();
 }
 
 bool isHighSurrogate(char16_t unit) {
@@ -70,39 +76,39 @@ bool isLowSurrogate(char16_t unit) {
 }  // namespace
 
 void Utf8ToConsoleUnits::append(std::string_view text, std::u16string& out) {
-  for (const char signedByte : text) {
-    const auto byte = static_cast<unsigned char>(signedByte);
-    if (pendingCount_ > 0) {
-      const bool fits =
-          pendingCount_ == 1 ? secondByteFits(pending_[0], byte) : isContinuation(byte);
-      if (fits) {
-        pending_[pendingCount_++] = byte;
-        if (pendingCount_ == expected_) {
-          out += cellUnit(decodeSequence(pending_.data(), expected_));
-          pendingCount_ = 0;
-        }
-        continue;
-      }
-      // The cut sequence is one ill-formed part; this byte starts afresh.
-      out += kReplacement;
-      pendingCount_ = 0;
-    }
-    const std::size_t length = sequenceLength(byte);
-    if (length == 1) {
-      out += cellUnit(byte);
-    } else if (length == 0) {
-      out += kReplacement;
-    } else {
-      pending_[0] = byte;
-      pendingCount_ = 1;
-      expected_ = length;
-    }
+  if (!pending_.empty()) {
+    const std::string joined = std::move(pending_) + std::string(text);
+    pending_.clear();
+    append(joined, out);
+    return;
   }
+  const std::size_t cut = cutSequenceStart(text);
+  convert(text.substr(0, cut), out);
+  pending_.assign(text.substr(cut));
 }
 
 void Utf8ToConsoleUnits::finish(std::u16string& out) {
-  if (pendingCount_ > 0) out += kReplacement;
-  pendingCount_ = 0;
+  const std::string rest = std::move(pending_);
+  pending_.clear();
+  convert(rest, out);
+}
+
+void Utf8ToConsoleUnits::convert(std::string_view text, std::u16string& out) {
+  while (!text.empty()) {
+    if (text.front() == '\n') {
+      out += kLineEnd;
+      text.remove_prefix(1);
+      continue;
+    }
+    const TextCharacter read = readCharacter(text, true);
+    text.remove_prefix(read.length);
+    if (read.character <= kLastBmp) {
+      out += static_cast<char16_t>(read.character);
+      continue;
+    }
+    out += kReplacement;
+    if (read.width == CharacterWidth::Wide) out += kBlank;
+  }
 }
 
 void Utf16ToUtf8::append(std::u16string_view units, std::string& out) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -9,21 +8,22 @@
 // directions run on text that arrives in pieces, so a character cut between
 // two pieces is carried over to the next.
 
-// UTF-8 text to the code units that stand each in one console cell. What a
-// cell cannot show as it is (an ill-formed sequence, a control other than the
-// line end, a character above U+FFFF, which would take two code units) becomes
-// U+FFFD, one for each maximal ill-formed part, so that the grid keeps the
-// count of characters the game wrote.
+// UTF-8 text to the code units of the console's cells, read as the console
+// model reads it, so that the cells line up with the columns the text was
+// measured in: what a cell cannot show as it is (a control other than the
+// line end, each byte of an ill-formed sequence, a character whose width is
+// unsure) becomes U+FFFD. A character above U+FFFF, which would take two code
+// units, becomes U+FFFD too, and a blank after it when it is a wide one.
 class Utf8ToConsoleUnits {
  public:
   void append(std::string_view text, std::u16string& out);
-  // The text ends: a sequence still cut becomes U+FFFD.
+  // The text ends: the bytes of a sequence still cut become U+FFFD.
   void finish(std::u16string& out);
 
  private:
-  std::array<unsigned char, 4> pending_{};
-  std::size_t pendingCount_ = 0;
-  std::size_t expected_ = 0;  // bytes the pending sequence needs in all
+  void convert(std::string_view text, std::u16string& out);
+
+  std::string pending_;  // the start of a sequence cut at the end of a piece
 };
 
 // UTF-16 read from the console to UTF-8. A lone surrogate becomes U+FFFD; a

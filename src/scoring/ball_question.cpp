@@ -1,6 +1,6 @@
 #include "scoring/ball_question.h"
 
-#include "console/console_screen.h"
+#include "console/console_operations.h"
 #include "console/prompts.h"
 
 namespace {

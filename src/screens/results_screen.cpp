@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/console_screen.h"
+#include "console/console_operations.h"
 #include "screens/scoreboard.h"
 #include "screens/trophy_drawing.h"
 

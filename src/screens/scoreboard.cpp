@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/console_screen.h"
+#include "console/console_operations.h"
 #include "scoring/ball_mark.h"
 #include "screens/running_totals.h"
 #include "screens/scoreboard.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/console_screen.h"
+#include "console/console_operations.h"
 #include "screens/pins_drawing.h"
 
 namespace {

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # End of input at every point: every byte prefix of a full six-player game with
 # a replay, piped into the program, must end the run with status 0 within a
-# second and print nothing on standard error.
+# second (the limit below) and print nothing on standard error.
 set -uo pipefail
 
 program=${1:?usage: end_of_input_sweep.sh /path/to/tenvale}
 script="$(dirname "$0")/../../fuzz/corpus/six_players_replay.txt"
-limit=1
+# Wine starts a process in about a tenth of a second, more on a busy machine:
+# its runs get a longer limit (TENVALE_RUN_SECONDS), a hang is caught either way.
+limit=${TENVALE_RUN_SECONDS:-1}
 for tool in timeout head cat; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
 done

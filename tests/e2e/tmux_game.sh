@@ -6,30 +6,12 @@ source "$(dirname "$0")/support/tmux_session.bash"
 tmux_setup "$@"
 DATA=$(dirname "$0")/../data
 
-# Bob's turn in frame 5 of three players.
-ANN=(81 -9 72 X X)
-BOB=(54 63 -7 X)
-CAT=(-- 1- 22 9/)
-
 start_game board
 wait_for_text board "Please enter the number of players (1-6):"
 [[ $(pane_format board '#{pane_title}') == "Tenvale Bowling!" ]] || fail "title is $(pane_format board '#{pane_title}')"
 
-# Everything up to Bob's ball typed ahead in one go.
-{
-  printf '%s\n' 3 Ann Bob Cat
-  for frame in 0 1 2 3; do
-    frame_balls "${ANN[frame]}"
-    frame_balls "${BOB[frame]}"
-    frame_balls "${CAT[frame]}"
-  done
-  frame_balls "${ANN[4]}"
-} >"$TMUX_WORK/ahead"
-tmx send-keys -t board -l -- "$(cat "$TMUX_WORK/ahead")"
-tmx send-keys -t board Enter
-wait_for_text board "Current player's turn: Bob"
-wait_for_cursor board 38,14
-wait_for_calm board
+# Everything up to Bob's ball in frame 5 typed ahead in one go.
+type_ahead_to_bobs_fifth_frame board
 expect_golden_screen board "$DATA/scoreboard_three_players_frame_5.txt"
 
 # Refused answers, each at the question that waits: the screen stays as it was.

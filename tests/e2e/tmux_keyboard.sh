@@ -96,6 +96,17 @@ tmx send-keys -t keys C-c
 [[ $(wait_for_exit keys) == 130 ]] || fail "Ctrl-C did not end the game"
 [[ $(pane_settings keys) == "$reference_settings" ]] || fail "the terminal's settings did not come back"
 
+# A whole game to its end, pasted at once: the normal end leaves the settings
+# as found too.
+start_game whole
+wait_for_text whole "Please enter the number of players (1-6):"
+pasted=$'1\nAnn\n'
+for ((i = 0; i < 20; ++i)); do pasted+=$'0\n'; done
+tmx send-keys -t whole -l -- "${pasted}n"
+tmx send-keys -t whole Enter
+[[ $(wait_for_exit whole) == 0 ]] || { show_screen whole; fail "the pasted game did not end normally"; }
+[[ $(pane_settings whole) == "$reference_settings" ]] || fail "after the normal end the settings are not back"
+
 # Standard input closed, the screen on the terminal: the input has ended at
 # once, status 0.
 tmx new-session -d -s closed -x "$TMUX_WINDOW_COLUMNS" -y "$TMUX_WINDOW_ROWS" \

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/scoped_locale.h"
 #include "support/test_case_name.h"
 
 namespace {
@@ -205,6 +206,31 @@ TEST(LineEditor, ALineKeepsABoundedNumberOfBytes) {
   EXPECT_EQ(typing.editor.text().size(), LineEditor::kLongestLine);
   typing.type("\x7f\r");
   EXPECT_EQ(typing.lines.back().size(), LineEditor::kLongestLine);
+}
+
+TEST(LineEditor, WideCharactersTakeTwoColumnsAndAreNeverCutAtTheEdge) {
+  ScopedLocale locale(kUtf8Locale);
+  ScreenBuffer screen({84, 30}, {84, 30});
+  screen.setCursor({0, kQuestionRow});
+  screen.write(kQuestion);
+  LineEditor editor;
+  editor.begin(screen);
+  KeyDecoder decoder(true);
+  std::vector<Key> keys;
+  std::string typed;
+  for (int i = 0; i < 30; ++i) typed += "\xe7\x94\xb0";  // 田, two columns each
+  decoder.feed(typed, keys);
+  for (const Key& key : keys) editor.apply(key, screen);
+  // 41 columns of room hold 20 of them; the cursor after the last.
+  EXPECT_EQ(screen.cursor(), (Coord{kAnswerColumn + 40, kQuestionRow}));
+  EXPECT_EQ(screen.scrollCount(), 0u);
+  EXPECT_EQ(screen.trimmedRowText(kQuestionRow + 1), "");
+  EXPECT_EQ(editor.text(), typed);
+  keys.clear();
+  decoder.feed("\x7f\x1b[H", keys);
+  for (const Key& key : keys) editor.apply(key, screen);
+  EXPECT_EQ(screen.cursor(), (Coord{kAnswerColumn, kQuestionRow}));
+  EXPECT_EQ(editor.text().size(), typed.size() - 3);
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include <iostream>
 #include <memory>
 #include <string>
 
-#include "console/console_screen.h"
+#include "console/console_operations.h"
 #include "console/console_state.h"
 #include "platform/no_console_device.h"
+#include "platform/write_all.h"
 
 namespace {
 
@@ -79,6 +84,26 @@ TEST(NoConsoleDevice, TheConsoleLayerStillWritesTheTextInOrder) {
   EXPECT_EQ(consoleState().screenInfo, (ScreenBufferInfo{{}, {}, kLightGrey, {}, {}}));
   installConsoleDevice(nullptr);  // the device is destroyed: what is pending goes out
   EXPECT_EQ(pipe.drain(), " Lane: 1 Ann\n");
+}
+
+TEST(WriteAll, ANonBlockingOutputThatFillsUpIsWaitedForNotGivenUp) {
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  ::fcntl(fds[1], F_SETFL, ::fcntl(fds[1], F_GETFL) | O_NONBLOCK);
+  // Far more than a pipe holds, read only after a while, as a paused terminal.
+  const std::string text(1 << 20, 'x');
+  std::string received;
+  std::thread reader([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    char buffer[4096];
+    ssize_t got = 0;
+    while ((got = ::read(fds[0], buffer, sizeof buffer)) > 0) received.append(buffer, got);
+  });
+  EXPECT_TRUE(writeAll(fds[1], text));
+  ::close(fds[1]);
+  reader.join();
+  ::close(fds[0]);
+  EXPECT_EQ(received.size(), text.size());
 }
 
 }  // namespace

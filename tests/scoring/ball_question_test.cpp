@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "console/console_screen.h"
+#include "console/console_operations.h"
 #include "scoring/ball_question.h"
 #include "support/console_fixture.h"
 

@@ -13,9 +13,6 @@ namespace {
 
 constexpr int kMostDifferencesShown = 8;
 constexpr std::uint32_t kRightHalf = 0xFFFFFFFF;
-constexpr char kControlMark = '^';
-constexpr char kControlOffset = 0x40;
-constexpr char kDelete = 0x7F;
 
 // The ANSI colour of each console colour, written out to check the mapping
 // rather than repeat it.
@@ -124,6 +121,7 @@ VtermCell VtermScreen::cell(Coord position) const {
   VtermCell shown;
   shown.foreground = emulatorColour(raw.fg, true);
   shown.background = emulatorColour(raw.bg, false);
+  shown.bold = raw.attrs.bold != 0;
   if (raw.chars[0] == kRightHalf) {
     shown.width = 0;
     shown.character = U' ';
@@ -202,21 +200,4 @@ std::string VtermScreen::differenceFrom(const ScreenBuffer& model, int viewTop) 
     report << "| " << rowText(row) << "\n";
   }
   return report.str();
-}
-
-std::string terminalEcho(std::string_view typed) {
-  std::string echo;
-  for (const char byte : typed) {
-    if (byte == '\n') {
-      echo += "\r\n";
-    } else if (byte == '\t') {
-      echo += byte;
-    } else if ((byte >= 0 && byte < 0x20) || byte == kDelete) {
-      echo += kControlMark;
-      echo += byte == kDelete ? '?' : static_cast<char>(byte + kControlOffset);
-    } else {
-      echo += byte;
-    }
-  }
-  return echo;
 }

@@ -18,6 +18,7 @@ struct VtermCell {
   // ANSI colour numbers 0-15, or kVtermDefaultColour for the theme's own.
   int foreground = -1;
   int background = -1;
+  bool bold = false;
 };
 
 inline constexpr int kVtermDefaultColour = -1;
@@ -71,7 +72,3 @@ class VtermScreen {
   int titlesSet_ = 0;
   int scrolledOff_ = 0;
 };
-
-// The bytes a terminal in canonical mode echoes for `typed` (echo on, with
-// control characters shown as ^X and the newline sent as CR LF).
-std::string terminalEcho(std::string_view typed);

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/posix/terminal_colours.h"
+#include "support/scoped_locale.h"
+#include "terminal/rendered_terminal.h"
 
 namespace {
 
@@ -89,6 +91,28 @@ TEST(HighlightPalette, TheColourChangeSpellsTheYellowAsThePaletteHasIt) {
   out.clear();
   appendColourChange(out, {}, true, yellow);
   EXPECT_EQ(out, "\x1b[93m");
+}
+
+TEST(HighlightPalette, TheRendererDrawsTheHighlightInThePalettesYellowAndRepaintsOnAChange) {
+  ScopedLocale locale(kUtf8Locale);
+  RenderedTerminal terminal({20, 4}, {20, 4});
+  terminal.model().setAttributes(0x0E);
+  terminal.model().write("Ann");
+  terminal.model().setAttributes(0x07);
+  terminal.model().write(" Bob");
+  ASSERT_EQ(terminal.show(), "");
+  EXPECT_EQ(terminal.emulator().cell({0, 0}).foreground, 11);
+  terminal.renderer().setPalette(paletteFor(RgbColour{0xff, 0xff, 0xff}));
+  terminal.show();
+  EXPECT_EQ(terminal.bytes().find("\x1b[2J"), std::string::npos) << "redrawn in place";
+  for (std::int16_t column = 0; column < 3; ++column) {
+    EXPECT_EQ(terminal.emulator().cell({column, 0}).foreground, 94);
+  }
+  EXPECT_EQ(terminal.emulator().cell({4, 0}).foreground, kVtermDefaultColour);
+  // The same palette again changes nothing.
+  terminal.renderer().setPalette(paletteFor(RgbColour{0xff, 0xff, 0xff}));
+  terminal.show();
+  EXPECT_EQ(terminal.bytes(), "");
 }
 
 }  // namespace

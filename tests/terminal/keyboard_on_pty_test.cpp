@@ -98,6 +98,10 @@ const std::vector<KeyCase> kKeyCases = {
      "1",
      "1"},
     {"UTF-8 characters", {"J", "o", "s", "\xc3\xa9", "\r"}, "Jos\xc3\xa9", "Jos\xc3\xa9"},
+    {"the terminal's replies to its queries",
+     {"\x1b]11;rgb:ffff/ffff/ffff\x1b\\", "\x1b[?62;22c", "5", "\r"},
+     "5",
+     "5"},
     {"control keys of no meaning", {"1", "\x01", "\x0b", "\x0c", "\x1d", "2", "\r"}, "12", "12"},
 };
 

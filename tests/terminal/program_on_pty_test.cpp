@@ -13,6 +13,7 @@
 #include <csignal>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "support/vterm_screen.h"
 
@@ -22,6 +23,7 @@ constexpr Coord kSize{84, 46};
 constexpr int kWaitMilliseconds = 5000;
 constexpr std::string_view kDeviceAttributesRequest = "\x1b[c";
 constexpr std::string_view kDeviceAttributesReply = "\x1b[?62;22c";
+constexpr std::string_view kBackgroundQuery = "\x1b]11;?";
 
 using Clock = std::chrono::steady_clock;
 
@@ -30,7 +32,10 @@ using Clock = std::chrono::steady_clock;
 // terminal does, and types.
 class ProgramOnPty {
  public:
-  explicit ProgramOnPty(bool nonBlocking) : screen_(kSize) {
+  // `backgroundReply`: what the terminal answers to the background colour
+  // query, if anything.
+  explicit ProgramOnPty(bool nonBlocking, std::string_view backgroundReply = {})
+      : backgroundReply_(backgroundReply), screen_(kSize) {
     winsize window = {static_cast<unsigned short>(kSize.row),
                       static_cast<unsigned short>(kSize.column), 0, 0};
     if (::openpty(&user_, &terminal_, nullptr, nullptr, &window) != 0) {
@@ -47,6 +52,9 @@ class ProgramOnPty {
       // One open file, shared by all three: non-blocking for each.
       if (nonBlocking) ::fcntl(0, F_SETFL, ::fcntl(0, F_GETFL) | O_NONBLOCK);
       ::setenv("LC_ALL", "C.UTF-8", 1);
+      // A terminal that draws, whatever the environment the tests run in has.
+      ::setenv("TERM", "xterm-256color", 1);
+      ::unsetenv("NO_COLOR");
       ::execl(TENVALE_BINARY, TENVALE_BINARY, static_cast<char*>(nullptr));
       ::_exit(127);
     }
@@ -78,6 +86,7 @@ class ProgramOnPty {
     screen_.feed(bytes);
     if (!answered_ && seen_.find(kDeviceAttributesRequest) != std::string::npos) {
       answered_ = true;
+      if (seen_.find(kBackgroundQuery) != std::string::npos) type(backgroundReply_);
       type(kDeviceAttributesReply);
     }
     return true;
@@ -122,6 +131,7 @@ class ProgramOnPty {
   pid_t pid_ = -1;
   bool exited_ = false;
   bool answered_ = false;
+  std::string backgroundReply_;
   std::string seen_;
   VtermScreen screen_;
 };
@@ -160,6 +170,37 @@ TEST(ProgramOnPty, NonBlockingOutputPausedWithCtrlSCatchesUpOnCtrlQ) {
   ASSERT_TRUE(program.awaitText("| 7|2 |"));
   program.type("\x04");
   EXPECT_EQ(program.exitStatus(), 0);
+}
+
+struct BackgroundCase {
+  const char* name;
+  std::string_view reply;
+  int yellow;  // the colour the current player's name is drawn in
+};
+
+TEST(ProgramOnPty, TheHighlightFollowsTheBackgroundTheTerminalReports) {
+  const std::vector<BackgroundCase> cases = {
+      {"white, BEL", "\x1b]11;rgb:ffff/ffff/ffff\x07", 94},
+      {"Solarized light, ST", "\x1b]11;rgb:fdfd/f6f6/e3e3\x1b\\", 94},
+      {"black", "\x1b]11;rgb:0000/0000/0000\x1b\\", 11},
+      {"no answer", "", 11},
+  };
+  for (const BackgroundCase& test : cases) {
+    SCOPED_TRACE(test.name);
+    ProgramOnPty program(false, test.reply);
+    ASSERT_TRUE(program.awaitText("Please enter the number of players (1-6):"));
+    program.type("1\rAnn\r");
+    ASSERT_TRUE(program.awaitText("Current player's turn: Ann"));
+    ASSERT_TRUE(program.awaitText("How many pins were hit on this bowl?"));
+    for (int i = 0; i < 5; ++i) program.read(10);
+    // "Ann" on the board, and nothing of the reply typed at the question.
+    for (std::int16_t column = 15; column < 18; ++column) {
+      EXPECT_EQ(program.screen().cell({column, 3}).foreground, test.yellow);
+    }
+    EXPECT_EQ(program.screen().rowText(8).find_first_not_of(' ', 38), std::string::npos);
+    program.type("\x04");
+    EXPECT_EQ(program.exitStatus(), 0);
+  }
 }
 
 }  // namespace

@@ -9,7 +9,8 @@
 
 // A model, the renderer and an emulator wired together as the terminal device
 // wires them: each render goes into the emulator; typed lines go into the
-// model as the console echoes them and into the emulator as a terminal does.
+// model as the console echoes them, which the keyboard's line editor does
+// there, and the next render shows them.
 class RenderedTerminal {
  public:
   // The model's display allows it any size, as on the terminal device.
@@ -22,17 +23,14 @@ class RenderedTerminal {
   VtermScreen& emulator() { return emulator_; }
   // The bytes of the last render.
   const std::string& bytes() const { return bytes_; }
-  // Whether the model had scrolled, the view moved or an echo scrolled the
-  // terminal since the render before the last one: only then may the
-  // renderer scroll the terminal.
+  // Whether the model had scrolled or the view moved since the render before
+  // the last one: only then may the renderer scroll the terminal.
   bool modelScrolled() const { return modelScrolled_; }
 
   // Renders and returns how the emulator differs from the model ("" if not).
   std::string show() {
     view_.follow(model_, emulator_.size().row);
-    modelScrolled_ = model_.scrollCount() != scrollCountAtShow_ || view_.top() != viewTopAtShow_ ||
-                     echoScrolled_;
-    echoScrolled_ = false;
+    modelScrolled_ = model_.scrollCount() != scrollCountAtShow_ || view_.top() != viewTopAtShow_;
     scrollCountAtShow_ = model_.scrollCount();
     viewTopAtShow_ = view_.top();
     bytes_.clear();
@@ -41,15 +39,11 @@ class RenderedTerminal {
     return emulator_.differenceFrom(model_, view_.top());
   }
 
-  // Echoes a typed line; returns how the emulator then differs from the model.
+  // A typed line drawn as the console echoes it, then rendered; returns how
+  // the emulator then differs from the model.
   std::string type(std::string_view line) {
     model_.write(line);
-    view_.follow(model_, emulator_.size().row);
-    const int scrolled = emulator_.scrolledOff();
-    emulator_.feed(terminalEcho(line));
-    echoScrolled_ = echoScrolled_ || emulator_.scrolledOff() != scrolled;
-    renderer_.applyEcho(line);
-    return emulator_.differenceFrom(model_, view_.top());
+    return show();
   }
 
   void resizeTerminal(Coord size) {
@@ -67,7 +61,6 @@ class RenderedTerminal {
   std::string bytes_;
   std::uint64_t scrollCountAtShow_ = 0;
   int viewTopAtShow_ = 0;
-  bool echoScrolled_ = false;
   bool modelScrolled_ = false;
 };
 

@@ -21,6 +21,7 @@
 #include "platform/posix/terminal_device_console.h"
 #include "platform/posix/terminal_keyboard.h"
 #include "platform/posix/terminal_signals.h"
+#include "support/occurrences.h"
 #include "support/scoped_locale.h"
 #include "support/scripted_game.h"
 #include "support/vterm_screen.h"
@@ -33,15 +34,6 @@ constexpr std::string_view kClearScreen = "\x1b[2J";
 
 std::int16_t consoleRows(int players) {
   return static_cast<std::int16_t>(3 * players + 28);
-}
-
-int occurrences(std::string_view text, std::string_view part) {
-  int count = 0;
-  for (std::size_t at = text.find(part); at != std::string_view::npos;
-       at = text.find(part, at + 1)) {
-    ++count;
-  }
-  return count;
 }
 
 class WholeGameOnATerminal : public ::testing::TestWithParam<int> {};
@@ -162,7 +154,7 @@ TEST(TerminalDevice, AbsurdTerminalSizesCountAsUnknownAndTheConsoleStartsAt80By2
     SCOPED_TRACE(std::to_string(test.columns) + " x " + std::to_string(test.rows));
     Pty pty(kTerminal);
     pty.setSize(test.columns, test.rows);
-    TerminalDevice device(pty.terminal(), pty.terminal());
+    TerminalDevice device(pty.terminal());
     EXPECT_EQ(device.largestWindowSize(), (Coord{32767, 32767}));
     const bool known = test.taken.column > 0;
     EXPECT_EQ(device.model().size(), known ? test.taken : (Coord{80, 24}));
@@ -188,7 +180,7 @@ TEST(TerminalDevice, EndingLeavesDefaultColoursAVisibleCursorAndAFreshRow) {
     Pty pty(kTerminal);
     VtermScreen emulator(kTerminal);
     {
-      TerminalDevice device(pty.terminal(), pty.terminal());
+      TerminalDevice device(pty.terminal());
       device.setCursorPosition({0, 3});
       device.setTextAttribute(0x1E);
       device.writeText(test.text);
@@ -205,7 +197,7 @@ TEST(TerminalDevice, EndingLeavesDefaultColoursAVisibleCursorAndAFreshRow) {
 
 TEST(TerminalDevice, AClosedTerminalStopsTheOutputWithoutRetrying) {
   Pty pty(kTerminal);
-  TerminalDevice device(pty.terminal(), pty.terminal());
+  TerminalDevice device(pty.terminal());
   pty.hangUp();
   device.writeText("lost");
   device.flush();

@@ -138,10 +138,7 @@ class Pty {
 class CheckedDevice : public TerminalDevice {
  public:
   CheckedDevice(Pty& pty, Coord size, std::vector<std::string> script)
-      : TerminalDevice(pty.terminal(), pty.terminal()),
-        pty_(pty),
-        emulator_(size),
-        script_(std::move(script)) {}
+      : TerminalDevice(pty.terminal()), pty_(pty), emulator_(size), script_(std::move(script)) {}
 
   void flush() override {
     const std::uint64_t writesBefore = writeCalls();

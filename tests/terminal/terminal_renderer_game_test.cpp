@@ -10,13 +10,6 @@ namespace {
 
 constexpr Coord kTerminal{84, 46};
 
-bool isPlainText(std::string_view line) {
-  for (const char byte : line) {
-    if (byte != '\n' && (byte < 0x20 || byte > 0x7e)) return false;
-  }
-  return true;
-}
-
 // Whether `bytes` hold a window manipulation (CSI ... t), which could ask the
 // terminal to resize itself.
 bool resizesTheWindow(std::string_view bytes) {
@@ -28,9 +21,9 @@ bool resizesTheWindow(std::string_view bytes) {
   return false;
 }
 
-// Renders every screen of a game in turn into an emulator, with the echo a
-// terminal adds for each typed line, and checks the emulator against the model
-// after each render and after each echo.
+// Renders every screen of a game in turn into an emulator, each with the
+// answer typed at the one before it, and checks the emulator against the
+// model after each render.
 void expectGameShownExactly(const ScriptedGame& game, Coord terminal) {
   VtermScreen emulator(terminal);
   TerminalRenderer renderer;
@@ -42,24 +35,6 @@ void expectGameShownExactly(const ScriptedGame& game, Coord terminal) {
     ASSERT_FALSE(resizesTheWindow(bytes)) << "render " << i;
     emulator.feed(bytes);
     ASSERT_EQ(emulator.differenceFrom(game.screens[i], top), "") << "after render " << i;
-    if (i >= game.lines.size()) continue;
-    emulator.feed(terminalEcho(game.lines[i]));
-    renderer.applyEcho(game.lines[i]);
-    ScreenBuffer echoed = game.screens[i];
-    echoed.write(game.lines[i]);
-    // The echo moves the view as the cursor leaves it.
-    const int echoedTop = top + std::max(0, echoed.cursor().row - top - terminal.row + 1);
-    // A model shorter than the terminal scrolls where the terminal does not,
-    // a terminal echoes controls and multibyte characters in its own way, and
-    // past its right edge where the model has no edge: the next render puts
-    // that right.
-    const bool scrolledAlike = echoed.scrollCount() == game.screens[i].scrollCount() ||
-                               echoed.size().row - top == terminal.row;
-    const bool inView =
-        game.screens[i].cursor().column + static_cast<int>(game.lines[i].size()) < terminal.column;
-    if (scrolledAlike && inView && isPlainText(game.lines[i])) {
-      ASSERT_EQ(emulator.differenceFrom(echoed, echoedTop), "") << "after echo " << i;
-    }
   }
 }
 
@@ -68,7 +43,7 @@ class WholeGame : public ::testing::TestWithParam<int> {
   ScopedLocale locale_{kUtf8Locale};
 };
 
-TEST_P(WholeGame, EmulatorShowsTheModelAfterEveryRenderAndEcho) {
+TEST_P(WholeGame, EmulatorShowsTheModelAfterEveryRender) {
   const int players = GetParam();
   const ScriptedGame game = playScriptedGame(gameScript(players, 7u * players), {84, 30},
                                              kTerminalLargestWindow, kTerminal.row);
@@ -179,11 +154,6 @@ TEST(WholeGameReplay, NoCellShowsAnythingButItsOldOrNewCharacterWhileABallIsDraw
             << "render " << i << " byte " << b << " cell " << c % kTerminal.column << ","
             << c / kTerminal.column;
       }
-    }
-    if (i < game.lines.size()) {
-      whole.feed(terminalEcho(game.lines[i]));
-      byByte.feed(terminalEcho(game.lines[i]));
-      renderer.applyEcho(game.lines[i]);
     }
   }
 }

@@ -16,15 +16,13 @@ void writeAt(ScreenBuffer& model, Coord position, std::string_view text) {
 }
 
 // One step of a scenario: a change to the model, a render, then what the
-// user types, if anything, and whether the terminal's echo of it can show
-// exactly what the console's does.
+// user types, if anything, drawn into the model as the console echoes it and
+// rendered.
 struct Step {
-  Step(std::function<void(ScreenBuffer&)> change, std::string typed = "",
-       bool echoShownAlike = true)
-      : change(std::move(change)), typed(std::move(typed)), echoShownAlike(echoShownAlike) {}
+  Step(std::function<void(ScreenBuffer&)> change, std::string typed = "")
+      : change(std::move(change)), typed(std::move(typed)) {}
   std::function<void(ScreenBuffer&)> change;
   std::string typed;
-  bool echoShownAlike;
 };
 
 struct Scenario {
@@ -48,7 +46,7 @@ const Scenario kScenarios[] = {
       {[](ScreenBuffer& m) {
          m.setCursor({12, 3});
        },
-       "ABCDEFGHIJ\n", false},
+       "ABCDEFGHIJ\n"},
       {[](ScreenBuffer& m) { m.write("more"); }}}},
     {"scrolling at the bottom, by text and by the echo of an answer",
      {20, 5},
@@ -67,7 +65,7 @@ const Scenario kScenarios[] = {
          writeAt(m, {0, 0}, "top");
          writeAt(m, {0, 4}, " pins? ");
        },
-       "5\n", false},
+       "5\n"},
       {[](ScreenBuffer& m) { m.write(" again? "); }}}},
     {"a refused answer cleared from the question row and asked again",
      {30, 6},
@@ -125,7 +123,7 @@ const Scenario kScenarios[] = {
       {[](ScreenBuffer& m) {
          writeAt(m, {2, 5}, "ok");
        },
-       "abc\n", false},
+       "abc\n"},
       {[](ScreenBuffer&) {}}}},
     {"the terminal's last cell, never written so nothing scrolls",
      {20, 5},
@@ -157,7 +155,7 @@ const Scenario kScenarios[] = {
          writeAt(m, {28, 2}, "\xe7\x94\xb0");
          writeAt(m, {0, 4}, "? ");
        },
-       "Jos\xc3\xa9\n", false},
+       "Jos\xc3\xa9\n"},
       {[](ScreenBuffer& m) {
         writeAt(m, {4, 1}, "x");
       }},
@@ -186,7 +184,7 @@ const Scenario kScenarios[] = {
          writeAt(m, {0, 3}, std::string("\0\r\n\b\x7f", 5));
          m.setCursor({0, 5});
        },
-       std::string("\x1b[1mA\x03\n"), false},
+       std::string("\x1b[1mA\x03\n")},
       {[](ScreenBuffer&) {}}}},
 };
 
@@ -214,10 +212,7 @@ TEST_P(RenderScenario, EmulatorShowsTheModelAfterEveryRender) {
       EXPECT_EQ(terminal.emulator().scrolledOff(), scrolledBefore) << "step " << i;
     }
     if (step.typed.empty()) continue;
-    const std::string afterEcho = terminal.type(step.typed);
-    if (step.echoShownAlike) {
-      EXPECT_EQ(afterEcho, "") << "echo of step " << i;
-    }
+    EXPECT_EQ(terminal.type(step.typed), "") << "typed at step " << i;
   }
   EXPECT_EQ(terminal.emulator().title(), "Tenvale Bowling!");
   EXPECT_EQ(terminal.emulator().titlesSet(), 1);
@@ -256,10 +251,10 @@ TEST(Render, TitleIsCutToTheConsoleLengthAndSentOnlyWhenItChanges) {
   EXPECT_EQ(terminal.emulator().titlesSet(), 2);
 }
 
-// An answer on the last row scrolls model and terminal alike; when the board
-// is then drawn again where it was, the terminal scrolls back rather than
-// redrawing every row.
-TEST(Render, BoardDrawnAgainAfterAnAnswerScrolledItScrollsTheTerminalBack) {
+// An answer ended on the last row scrolls the model; the board drawn again
+// where it was costs no more than the answer's erasure: no repaint of the
+// rows that moved and came back.
+TEST(Render, AnAnswerEndedOnTheLastRowCostsOnlyItsErasure) {
   ScopedLocale locale(kUtf8Locale);
   constexpr Coord kSize{30, 6};
   RenderedTerminal terminal(kSize, kSize);
@@ -272,11 +267,32 @@ TEST(Render, BoardDrawnAgainAfterAnAnswerScrolledItScrollsTheTerminalBack) {
   };
   drawBoard(terminal.model());
   ASSERT_EQ(terminal.show(), "");
-  ASSERT_EQ(terminal.type("7\n"), "");
+  ASSERT_EQ(terminal.type("7"), "");
+  terminal.model().write("\n");
   drawBoard(terminal.model());
   ASSERT_EQ(terminal.show(), "");
-  EXPECT_NE(terminal.bytes().find("\x1bM"), std::string::npos) << readable(terminal.bytes());
-  EXPECT_LT(terminal.bytes().size(), 40u) << readable(terminal.bytes());
+  EXPECT_LT(terminal.bytes().size(), 16u) << readable(terminal.bytes());
+}
+
+// The cursor rests on a blank of the answer's row. Terminals draw the cursor
+// in the foreground of its cell, so the blank is never written in the yellow
+// of text drawn just before it in the same update.
+TEST(Render, TheBlankUnderTheCursorIsNeverWrittenInAColour) {
+  ScopedLocale locale(kUtf8Locale);
+  RenderedTerminal terminal({20, 4}, {20, 4});
+  writeAt(terminal.model(), {0, 2}, " Q? 7");
+  ASSERT_EQ(terminal.show(), "");
+  // A ball is drawn in yellow, and the answer erased in the default colours.
+  terminal.model().setAttributes(0x0E);
+  writeAt(terminal.model(), {0, 0}, "X");
+  terminal.model().setAttributes(0x07);
+  terminal.model().fillCharacter(U' ', 1, {4, 2});
+  terminal.model().fillAttribute(0x07, 1, {4, 2});
+  terminal.model().setCursor({4, 2});
+  ASSERT_EQ(terminal.show(), "");
+  EXPECT_EQ(terminal.emulator().cell({4, 2}).foreground, kVtermDefaultColour)
+      << readable(terminal.bytes());
+  EXPECT_EQ(terminal.emulator().cursor(), (Coord{4, 2}));
 }
 
 TEST(Render, TerminalSizeChangeRepaintsWhole) {

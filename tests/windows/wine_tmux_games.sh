@@ -17,8 +17,8 @@ tmux_setup "$LINUX_PROGRAM"
 # marks (X strike, / spare, - no pin), player after player for each frame.
 GAMES=(
   "one|Ann|X 7/ 9- X X X 81 -/ X X9/"
-  "three|Zoe Jose Asa|X X X 45 -- 9/ 72 X X XXX|5/ 5/ 5/ 5/ 5/ 5/ 5/ 5/ 5/ 5/5|-- 1- 22 9/ X 63 -7 X 8/ 9-"
-  "six|Ann Bjorn Cleo Dmitri Elodie Frank|X X X X X X X X X XXX|9- 9- 9- 9- 9- 9- 9- 9- 9- 9-|7/ 7/ 7/ 7/ 7/ 7/ 7/ 7/ 7/ 7/7|-- -- -- -- -- -- -- -- -- --|X 9/ X 9/ X 9/ X 9/ X 9/X|54 63 -7 X 81 -9 72 X X 9/X"
+  "three|Zoë José Åsa|X X X 45 -- 9/ 72 X X XXX|5/ 5/ 5/ 5/ 5/ 5/ 5/ 5/ 5/ 5/5|-- 1- 22 9/ X 63 -7 X 8/ 9-"
+  "six|Ann Björn Cleo Dmitri Élodie Frank|X X X X X X X X X XXX|9- 9- 9- 9- 9- 9- 9- 9- 9- 9-|7/ 7/ 7/ 7/ 7/ 7/ 7/ 7/ 7/ 7/7|-- -- -- -- -- -- -- -- -- --|X 9/ X 9/ X 9/ X 9/ X 9/X|54 63 -7 X 81 -9 72 X X 9/X"
 )
 
 play_game() {

@@ -7,10 +7,14 @@
 
 // How the terminal is asked to draw the highlight colour (bright yellow, ANSI
 // 11): by its own number, or on a light background by a darker yellow that
-// keeps a readable contrast against it.
+// keeps a readable contrast against it, or in bold where no colour is wanted.
 struct Palette {
   // The SGR parameters for a bright yellow foreground; "93" is the terminal's own.
   std::string brightYellow = "93";
+  // No colour at all (NO_COLOR): everything in the theme's colours, and a
+  // foreground other than the console's default in bold, so that the
+  // highlight still stands out.
+  bool colourless = false;
   friend bool operator==(const Palette&, const Palette&) = default;
 };
 

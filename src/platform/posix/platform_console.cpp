@@ -16,6 +16,7 @@
 #include "platform/posix/terminal_device_console.h"
 #include "platform/posix/terminal_keyboard.h"
 #include "platform/posix/terminal_signals.h"
+#include "platform/posix/terminal_traits.h"
 
 namespace {
 
@@ -65,8 +66,12 @@ void reserveStandardDescriptors() {
 }
 
 std::unique_ptr<ConsoleDevice> deviceForStandardOutput() {
-  if (::isatty(kStandardOutput) == 0) return std::make_unique<NoConsoleDevice>(kStandardOutput);
-  auto device = std::make_unique<TerminalDevice>(kStandardOutput, kStandardInput);
+  const TerminalTraits traits = terminalTraitsOfEnvironment();
+  // A dumb terminal (Emacs' shell, a CI log) moves no cursor: it gets what a pipe gets.
+  if (::isatty(kStandardOutput) == 0 || traits.plain) {
+    return std::make_unique<NoConsoleDevice>(kStandardOutput);
+  }
+  auto device = std::make_unique<TerminalDevice>(kStandardOutput, traits);
   terminalDevice = device.get();
   // Before anything is drawn, so that no signal can leave the terminal half set.
   installTerminalSignals(kStandardOutput);

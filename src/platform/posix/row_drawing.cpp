@@ -86,7 +86,7 @@ void drawChangedCells(Pen& pen, std::string& out, const Cell* target,
 // Blanks the row from `column` on in the theme's background.
 void eraseToEndOfLine(Pen& pen, std::string& out, int column, const RowContext& row) {
   moveTo(pen, out, at(column, row.row));
-  useThemeBackground(pen, out);
+  useThemeColours(pen, out);
   out += kEraseToEndOfLine;
 }
 

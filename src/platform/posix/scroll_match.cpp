@@ -51,7 +51,7 @@ int bestScroll(const std::vector<Cell>& shown, const std::vector<Cell>& target, 
 }
 
 void scrollBy(Pen& pen, std::string& out, std::vector<Cell>& shown, Coord size, int shift) {
-  useThemeBackground(pen, out);
+  useThemeColours(pen, out);
   const auto moved = static_cast<long>(std::abs(shift)) * size.column;
   if (shift > 0) {
     moveTo(pen, out, at(0, size.row - 1));

@@ -43,6 +43,19 @@ void appendParameter(std::string& sequence, const std::string& parameter) {
   sequence += parameter;
 }
 
+// Where no colour is wanted, a foreground is only bold or not.
+bool isBold(TerminalColours colours) {
+  return colours.foreground != kThemeColour;
+}
+
+void appendBoldChange(std::string& out, bool from, bool fromKnown, bool to) {
+  if (!fromKnown) {
+    out += to ? "\x1b[0;1m" : "\x1b[m";
+  } else if (from != to) {
+    out += to ? "\x1b[1m" : "\x1b[22m";
+  }
+}
+
 }  // namespace
 
 TerminalColours terminalColours(std::uint16_t attributes) {
@@ -56,6 +69,10 @@ TerminalColours terminalColours(std::uint16_t attributes) {
 void appendColourChange(std::string& out, TerminalColours from, bool fromKnown, TerminalColours to,
                         const Palette& palette) {
   if (fromKnown && from == to) return;
+  if (palette.colourless) {
+    appendBoldChange(out, isBold(from), fromKnown, isBold(to));
+    return;
+  }
   // From a reset only the colours that are not the theme's need naming.
   std::string reset = "\x1b[";
   if (to.foreground != kThemeColour || to.background != kThemeColour) reset += '0';

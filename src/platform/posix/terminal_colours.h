@@ -25,7 +25,8 @@ TerminalColours terminalColours(std::uint16_t attributes);
 
 // Appends the shortest SGR sequence that turns the pen `from` into `to`;
 // nothing when they are equal. With `fromKnown` false the pen is reset first.
-// Bright yellow is spelled as `palette` has it.
+// Bright yellow is spelled as `palette` has it; a colourless palette sends
+// only bold, not bold and the reset.
 void appendColourChange(std::string& out, TerminalColours from, bool fromKnown, TerminalColours to,
                         const Palette& palette = {});
 

@@ -1,8 +1,6 @@
 #include "platform/posix/terminal_device.h"
 
 #include <sys/ioctl.h>
-#include <sys/stat.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,23 +21,16 @@ constexpr Coord kLargestConsole{kLargestDimension, kLargestDimension};
 // A storm of resizes cannot hold a flush for ever.
 constexpr int kMostRepaintsPerFlush = 4;
 
-bool isSameTerminal(int outputFd, int inputFd) {
-  struct stat output = {};
-  struct stat input = {};
-  if (::isatty(inputFd) == 0 || ::fstat(outputFd, &output) != 0 || ::fstat(inputFd, &input) != 0) {
-    return false;
-  }
-  return S_ISCHR(output.st_mode) && S_ISCHR(input.st_mode) && output.st_rdev == input.st_rdev;
-}
-
 bool isKnown(Coord size) {
   return size.column > 0 && size.row > 0;
 }
 
 }  // namespace
 
-TerminalDevice::TerminalDevice(int outputFd, int inputFd)
-    : outputFd_(outputFd), inputFd_(inputFd), inputIsOutput_(isSameTerminal(outputFd, inputFd)) {
+TerminalDevice::TerminalDevice(int outputFd, TerminalTraits traits)
+    : outputFd_(outputFd), traits_(traits), restoresSeen_(restoreWriteCount()) {
+  renderer_.setPalette(palette());
+  renderer_.setTitleStack(traits_.titleStack);
   const Coord size = readTerminalSize();
   const Coord shown = isKnown(size) ? size : kAssumedTerminalSize;
   // The console starts as large as the terminal, as a console window's buffer
@@ -113,33 +104,6 @@ void TerminalDevice::followTerminalSize() {
 void TerminalDevice::terminalChanged() {
   followTerminalSize();
   renderer_.invalidate();
-  // Whatever was typed before the repaint is no longer where it was echoed.
-  echoUnplaced_ = true;
-}
-
-bool TerminalDevice::terminalEchoesLines() const {
-  if (!inputIsOutput_) return false;
-  termios mode = {};
-  if (::tcgetattr(inputFd_, &mode) != 0) return false;
-  return (mode.c_lflag & ICANON) != 0 && (mode.c_lflag & ECHO) != 0;
-}
-
-bool TerminalDevice::typedAhead() const {
-  int pending = 0;
-  return terminalEchoesLines() && ::ioctl(inputFd_, FIONREAD, &pending) == 0 && pending > 0;
-}
-
-void TerminalDevice::echoInput(std::string_view typed) {
-  if (typed.empty() || !terminalEchoesLines()) return;
-  model_.write(typed);
-  followCursor();
-  if (echoUnplaced_) {
-    renderer_.forgetCells();
-  } else {
-    renderer_.applyEcho(typed);
-  }
-  echoUnplaced_ = false;
-  publishRestore();
 }
 
 void TerminalDevice::flush() {
@@ -148,13 +112,12 @@ void TerminalDevice::flush() {
     // Taken even when nothing can be sent, so that no wait for input spins on it.
     const bool repaint = takeRepaintRequest();
     if (broken_) return;
-    if (repaint) terminalChanged();
-    // Whole lines typed before this update were echoed wherever the cursor
-    // was: every cell is drawn again, in place, so no blank screen shows.
-    if (typedAhead()) {
-      renderer_.forgetCells();
-      echoUnplaced_ = true;
+    if (restoreWriteCount() != restoresSeen_) {
+      // Continued after a stop, whose restore gave the terminal its own title back.
+      restoresSeen_ = restoreWriteCount();
+      renderer_.titleGivenBack();
     }
+    if (repaint) terminalChanged();
     bytes.clear();
     // The line editor draws in the model itself.
     followCursor();
@@ -163,7 +126,6 @@ void TerminalDevice::flush() {
     publishRestore();
     if (whole) break;
   }
-  if (typedAhead()) echoUnplaced_ = true;
 }
 
 // One write, retried where the kernel takes part of it or a signal interrupts
@@ -202,6 +164,13 @@ void TerminalDevice::askTerminalBackground() {
 
 void TerminalDevice::setTerminalBackground(RgbColour colour) {
   background_ = colour;
+  renderer_.setPalette(palette());
+}
+
+Palette TerminalDevice::palette() const {
+  Palette palette = paletteFor(background_);
+  palette.colourless = traits_.noColour;
+  return palette;
 }
 
 void TerminalDevice::publishRestore() {

@@ -9,6 +9,7 @@
 #include "platform/console_types.h"
 #include "platform/posix/rgb_colour.h"
 #include "platform/posix/terminal_renderer.h"
+#include "platform/posix/terminal_traits.h"
 #include "platform/screen_buffer.h"
 #include "platform/terminal_view.h"
 
@@ -19,9 +20,9 @@
 // than the console shows the view of it that follows the cursor.
 class TerminalDevice : public ConsoleDevice {
  public:
-  // `outputFd` is a terminal. `inputFd` is standard input: its echo goes into
-  // the model only when it is the same terminal, reading whole lines with echo.
-  TerminalDevice(int outputFd, int inputFd);
+  // `outputFd` is a terminal; `traits` say whether colours are wanted and
+  // whether the title can be given back.
+  explicit TerminalDevice(int outputFd, TerminalTraits traits = {});
   // Shows what is pending and leaves the terminal sane for the shell.
   ~TerminalDevice() override;
   TerminalDevice(const TerminalDevice&) = delete;
@@ -41,7 +42,9 @@ class TerminalDevice : public ConsoleDevice {
   bool setCursorPosition(Coord position) override;
   bool setTextAttribute(std::uint16_t attributes) override;
   void writeText(std::string_view text) override;
-  void echoInput(std::string_view typed) override;
+  // The terminal echoes nothing: on it the keyboard's line editor draws the
+  // answer into the model itself, and keys from elsewhere do not show.
+  void echoInput(std::string_view) override {}
   void flush() override;
 
   // The terminal may show anything now (resized, continued after a stop): take
@@ -56,7 +59,8 @@ class TerminalDevice : public ConsoleDevice {
   ScreenBuffer& answerScreen() { return model_; }
   // Asks the terminal for its background colour; the keyboard reads the reply.
   void askTerminalBackground();
-  // The terminal's background, as it replied.
+  // The terminal's background, as it replied: on a light one the highlight
+  // is drawn darker, so that it reads.
   void setTerminalBackground(RgbColour colour);
   // False once the terminal refused a write; nothing more is sent.
   bool connected() const { return !broken_; }
@@ -68,24 +72,22 @@ class TerminalDevice : public ConsoleDevice {
   Coord readTerminalSize() const;
   void followTerminalSize();
   void followCursor();
-  bool terminalEchoesLines() const;
-  bool typedAhead() const;
   bool send(std::string_view bytes);
   void publishRestore();
+  // The colours as this terminal and its user want them.
+  Palette palette() const;
 
   int outputFd_;
-  int inputFd_;
-  // Standard input reads the very terminal we draw on.
-  bool inputIsOutput_ = false;
+  TerminalTraits traits_;
+  // The signal handlers' restores seen so far: one more means a stop.
+  unsigned restoresSeen_ = 0;
   // What the screen must show.
   ScreenBuffer model_;
   // The rows of the model the terminal shows.
   TerminalView view_;
   // What the terminal shows, and the bytes that change it.
   TerminalRenderer renderer_;
-  // Lines typed ahead were echoed where the terminal's cursor happened to be:
-  // the next echo cannot be placed, and the terminal is repainted instead.
-  bool echoUnplaced_ = false;
+  // As the terminal replied; unknown until then.
   std::optional<RgbColour> background_;
   bool broken_ = false;
   std::uint64_t bytesSent_ = 0;

@@ -8,9 +8,9 @@
 #include <iostream>
 #include <vector>
 
-#include "platform/text_encoding.h"
 #include "platform/posix/raw_keyboard_mode.h"
 #include "platform/posix/terminal_signals.h"
+#include "platform/text_encoding.h"
 
 namespace {
 

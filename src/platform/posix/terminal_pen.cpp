@@ -13,7 +13,7 @@ void moveTo(Pen& pen, std::string& out, Coord to) {
 }
 
 void useColours(Pen& pen, std::string& out, TerminalColours colours) {
-  appendColourChange(out, pen.colours, pen.coloursKnown, colours);
+  appendColourChange(out, pen.colours, pen.coloursKnown, colours, pen.palette);
   pen.colours = colours;
   pen.coloursKnown = true;
 }
@@ -21,27 +21,17 @@ void useColours(Pen& pen, std::string& out, TerminalColours colours) {
 void useColoursFor(Pen& pen, std::string& out, const Cell& cell) {
   TerminalColours colours = terminalColours(cell.attributes);
   if (isBlank(cell)) {
-    if (pen.coloursKnown && pen.colours.background == colours.background) return;
+    const bool inkAllowed =
+        pen.colours.foreground == kThemeColour || pen.colours.foreground == colours.foreground;
+    if (pen.coloursKnown && pen.colours.background == colours.background && inkAllowed) return;
     colours.foreground = kThemeColour;
   }
   useColours(pen, out, colours);
 }
 
-void useThemeBackground(Pen& pen, std::string& out) {
-  if (pen.coloursKnown && pen.colours.background == kThemeColour) return;
-  std::string keepForeground;
-  appendColourChange(keepForeground, pen.colours, pen.coloursKnown,
-                     {pen.colours.foreground, kThemeColour});
-  std::string reset;
-  appendColourChange(reset, pen.colours, pen.coloursKnown, {});
-  if (pen.coloursKnown && keepForeground.size() < reset.size()) {
-    out += keepForeground;
-    pen.colours.background = kThemeColour;
-  } else {
-    out += reset;
-    pen.colours = {};
-  }
-  pen.coloursKnown = true;
+void useThemeColours(Pen& pen, std::string& out) {
+  if (pen.coloursKnown && pen.colours == TerminalColours{}) return;
+  useColours(pen, out, {});
 }
 
 void appendCellBytes(std::string& out, const Cell& cell) {

@@ -13,17 +13,22 @@ struct Pen {
   TerminalCursor cursor;
   TerminalColours colours;
   bool coloursKnown = false;
+  // How this terminal is asked for the colours.
+  Palette palette;
 };
 
 Coord at(int column, int row);
 
 void moveTo(Pen& pen, std::string& out, Coord to);
 void useColours(Pen& pen, std::string& out, TerminalColours colours);
-// The colours `cell` shows in; a blank shows no foreground, so any pen with
-// its background draws it.
+// The colours `cell` shows in. A blank shows no foreground, so a pen with its
+// background draws it, but only in the theme's foreground or the blank's
+// own: the cursor may come to rest on it, and terminals draw the cursor in the
+// foreground of its cell.
 void useColoursFor(Pen& pen, std::string& out, const Cell& cell);
-// Puts a pen with the theme's background in place, the cheaper way.
-void useThemeBackground(Pen& pen, std::string& out);
+// Puts the theme's own colours in place, for an erase: terminals give the
+// cells they erase the pen's foreground too, and draw the cursor in it.
+void useThemeColours(Pen& pen, std::string& out);
 
 // Draws `cell` at the cursor, which moves on by its width; at the end of a row
 // of `columns` it stays on the last column with the wrap pending.

@@ -48,39 +48,29 @@ class TerminalRenderer {
   // cursor while it draws and shows it at its end. Total on any model.
   void render(const ScreenBuffer& model, std::string& out, int viewTop = 0);
 
-  // The terminal echoed `typed` (the bytes read, '\n' included) at its cursor,
-  // in its current colours: what it shows changes as the model's
-  // ScreenBuffer::write(typed) changes it. Call it after render(), once the
-  // line has been read. Printable ASCII and '\n' are followed exactly while
-  // they stay within the row and the model and terminal scroll alike. Where
-  // the terminal would do what the model cannot predict (controls echoed as
-  // ^X, tabs, multibyte characters, a wrap, a scroll the model does not share,
-  // a cursor the terminal could not put where the model has it), the affected
-  // rows are forgotten, with the cursor and colours, and repainted without a
-  // clear next time. After an echo with any byte above 0x7F, the next render
-  // first ends whatever UTF-8 sequence the terminal may still be waiting on,
-  // then draws every cell again. Does nothing before the first render.
-  void applyEcho(std::string_view typed);
+  // How the colours are spelled (see Palette). A change redraws every cell,
+  // in place.
+  void setPalette(const Palette& palette);
 
   // Forget everything the terminal shows, title included: the next render
   // clears the screen and repaints it whole.
   void invalidate();
 
-  // Forget every cell, the cursor and the colours, but not the screen's
-  // clearing or the title: the next render redraws every cell in place,
-  // without a clear. For when text the model does not share may stand
-  // anywhere on the screen (lines the terminal echoed while we drew).
-  void forgetCells();
+  // The terminal keeps a stack of titles: its own title is saved before the
+  // first title is sent, and the restore gives it back.
+  void setTitleStack(bool keeps) { titleStack_ = keeps; }
+  // A restore was written and the program goes on (continued after a stop):
+  // the terminal shows its own title again, to be saved anew.
+  void titleGivenBack();
 
   // Bytes that leave the terminal sane for the shell: default colours (SGR 0),
-  // cursor visible, and CR LF unless the cursor is known to be at column 0.
+  // cursor visible, CR LF unless the cursor is known to be at column 0, and
+  // the title saved before the game.
   // Changes nothing the renderer knows. It allocates: a signal handler should
-  // write a copy taken after the last render or echo.
+  // write a copy taken after the last render.
   std::string restoreSequence() const;
 
  private:
-  void forgetRows(int first, int last);
-
   Coord terminalSize_{80, 24};
   // Row by row, what the terminal shows; unknown cells match nothing.
   std::vector<Cell> shown_;
@@ -91,22 +81,12 @@ class TerminalRenderer {
   bool penKnown_ = false;
   std::u32string title_;
   bool titleKnown_ = false;
-  // The size of the model last rendered, which decides where its text wraps
-  // and when it scrolls.
-  Coord modelSize_{1, 1};
+  Palette palette_;
+  bool titleStack_ = false;
+  // The terminal's own title is on its stack, waiting for the restore.
+  bool titlePushed_ = false;
   // How often the model last rendered had scrolled, and the row of it the
   // terminal's first row showed.
   std::uint64_t scrollCount_ = 0;
   int viewTop_ = 0;
-  // Where the model last rendered had its cursor's row and its attributes,
-  // in which the terminal echoes.
-  int modelCursorRow_ = 0;
-  std::uint16_t modelAttributes_ = kDefaultAttributes;
-  // An echo scrolled the terminal: the next render looks for the best scroll.
-  bool echoScrolled_ = false;
-  // An echo may have left one of the terminal's UTF-8 decoders waiting for the
-  // rest of a sequence, which would take the next bytes sent.
-  bool sequenceOpen_ = false;
-  // The terminal's cursor is where the model has it, so an echo lands alike.
-  bool cursorAtModel_ = false;
 };

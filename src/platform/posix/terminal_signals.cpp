@@ -31,6 +31,7 @@ constexpr int kFirstOwnDescriptor = 3;
 
 static_assert(std::atomic<int>::is_always_lock_free);
 static_assert(std::atomic<bool>::is_always_lock_free);
+static_assert(std::atomic<unsigned>::is_always_lock_free);
 
 struct RestoreBytes {
   char bytes[kRestoreCapacity] = {};
@@ -44,6 +45,9 @@ std::atomic<int> currentRestore{0};
 std::atomic<bool> outputInProgress{false};
 std::atomic<bool> repaintPending{false};
 std::atomic<int> restoreFd{-1};
+// Counts the restores written; after a stop the program goes on from a
+// terminal that was given back its title and colours.
+std::atomic<unsigned> restoresWritten{0};
 // The self-pipe that wakes a wait for input when a repaint is requested.
 std::atomic<int> wakeReadFd{-1};
 std::atomic<int> wakeWriteFd{-1};
@@ -96,6 +100,7 @@ void writeRestore() {
   if (outputInProgress.load()) writeFromHandler(fd, &kCancelSequence, 1);
   const RestoreBytes& restore = restoreCopies[currentRestore.load()];
   writeFromHandler(fd, restore.bytes, restore.length);
+  restoresWritten.fetch_add(1);
 }
 
 void setAction(int signal, void (*handler)(int)) {
@@ -247,6 +252,10 @@ void setRestoreSequence(std::string_view bytes) {
 
 void setOutputInProgress(bool inProgress) {
   outputInProgress.store(inProgress);
+}
+
+unsigned restoreWriteCount() {
+  return restoresWritten.load();
 }
 
 bool takeRepaintRequest() {

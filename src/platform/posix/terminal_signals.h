@@ -21,6 +21,10 @@ void removeTerminalSignals();
 // the terminal back the way a shell expects it, as things stand now.
 void setRestoreSequence(std::string_view bytes);
 
+// How many times a handler has written the restore. One that lets the
+// program go on (a stop) leaves a terminal that must be set up again.
+unsigned restoreWriteCount();
+
 // Output to the terminal is being written; a handler that interrupts it first
 // cancels any sequence the terminal was left in the middle of.
 void setOutputInProgress(bool inProgress);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/character_width.h"
 #include "platform/windows/console_interrupts.h"
 
 namespace {
@@ -22,9 +23,11 @@ Coord fromCoord(COORD position) {
   return {position.X, position.Y};
 }
 
-// A cell holds one UTF-16 code unit.
-wchar_t cellCharacter(char32_t character) {
-  return character > kLastBmp ? kReplacement : static_cast<wchar_t>(character);
+// A fill puts one character in each cell: one of one UTF-16 unit and one
+// column, as the console model takes it.
+wchar_t fillCharacterOf(char32_t character) {
+  const bool fits = character <= kLastBmp && characterWidth(character) == CharacterWidth::Narrow;
+  return fits ? static_cast<wchar_t>(character) : kReplacement;
 }
 
 }  // namespace
@@ -35,7 +38,6 @@ WindowsConsoleDevice::WindowsConsoleDevice(HANDLE output) : output_(output) {
 }
 
 WindowsConsoleDevice::~WindowsConsoleDevice() {
-  encoder_.finish(pending_);
   const ConsoleOutputLock lock;
   writePending();
   SetConsoleTextAttribute(output_, initialAttributes_);
@@ -95,7 +97,7 @@ bool WindowsConsoleDevice::fillCharacter(char32_t character, std::uint32_t count
   const ConsoleOutputLock lock;
   writePending();
   DWORD written = 0;
-  return FillConsoleOutputCharacterW(output_, cellCharacter(character), count, toCoord(first),
+  return FillConsoleOutputCharacterW(output_, fillCharacterOf(character), count, toCoord(first),
                                      &written) != 0;
 }
 
@@ -129,6 +131,9 @@ void WindowsConsoleDevice::flush() {
 }
 
 void WindowsConsoleDevice::writePending() {
+  // A sequence cut between two writes is carried over, but not past a console
+  // call: its bytes belong where the cursor was.
+  encoder_.finish(pending_);
   if (pending_.empty()) return;
   const std::wstring wide(pending_.begin(), pending_.end());
   pending_.clear();

@@ -38,10 +38,11 @@ WindowsKeyboard::int_type WindowsKeyboard::underflow() {
 
 bool WindowsKeyboard::readConsoleLine() {
   DWORD count = 0;
+  // An interrupt cuts the read short, with nothing read or as an aborted read;
+  // its handler ends the program, and the input has not ended meanwhile.
   if (!ReadConsoleW(input_, units_.data(), static_cast<DWORD>(units_.size()), &count, nullptr)) {
-    return false;
+    return GetLastError() == ERROR_OPERATION_ABORTED;
   }
-  // Nothing read: an interrupt cut the read short; the handler ends the program.
   if (count == 0) return true;
   decoder_.append(std::u16string(units_.begin(), units_.begin() + count), text_);
   const bool endsInput = atLineStart_ && !text_.empty() && text_.front() == kEndOfInputKey;

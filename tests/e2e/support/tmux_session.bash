@@ -2,8 +2,10 @@
 # driven with send-keys and read with capture-pane. Source it, then call
 # tmux_setup "$@".
 
-# Rows and columns are counted in characters, whatever the caller's locale.
+# Rows and columns are counted in characters, whatever the caller's locale;
+# and the colours are checked, whatever the caller's taste.
 export LC_ALL=C.UTF-8
+unset NO_COLOR
 TMUX_WINDOW_COLUMNS=84
 TMUX_WINDOW_ROWS=46
 # Long enough for a slow sanitizer build, short enough to fail fast.
@@ -191,7 +193,8 @@ check_board_aligned() {
 
 # The foreground colours of a captured row, one character a column: 'y' for
 # bright yellow, '.' for the default, 'o' for any other colour; a blank is '.'
-# whatever its colour. Fails the run on any background colour or attribute.
+# whatever its colour. Fails the run on any background colour or attribute;
+# with COLOUR_MAP_BOLD set, bold text in the default colour is 'b'.
 # capture-pane -e only marks where colours change, so a row starts in the
 # colour the row before it ended in: the second argument, and COLOUR_MAP_FG
 # after the call.
@@ -208,6 +211,9 @@ colour_map() {
         case $p in
           0 | 39) fg="." ;;
           93) fg="y" ;;
+          1) [[ -n ${COLOUR_MAP_BOLD:-} ]] || fail "bold in a capture"; fg="b" ;;
+          # tmux ends bold with a reset and both default colours.
+          49) [[ -n ${COLOUR_MAP_BOLD:-} ]] || fail "an unexpected attribute 49 in a capture" ;;
           3[0-8] | 9[0-7]) fg="o" ;;
           *) fail "an unexpected attribute $p in a capture" ;;
         esac
@@ -302,4 +308,26 @@ frame_balls() {
     echo "$previous"
     [[ $mark == X ]] && previous=0
   done
+}
+
+# Types in one go everything up to Bob's ball in frame 5 of three players, the
+# board of tests/data/scoreboard_three_players_frame_5.txt, and waits until it
+# is drawn and the question waits.
+type_ahead_to_bobs_fifth_frame() {
+  local session=$1 frame
+  local ann=(81 -9 72 X X) bob=(54 63 -7 X) cat=(-- 1- 22 9/)
+  {
+    printf '%s\n' 3 Ann Bob Cat
+    for frame in 0 1 2 3; do
+      frame_balls "${ann[frame]}"
+      frame_balls "${bob[frame]}"
+      frame_balls "${cat[frame]}"
+    done
+    frame_balls "${ann[4]}"
+  } >"$TMUX_WORK/ahead"
+  tmx send-keys -t "$session" -l -- "$(cat "$TMUX_WORK/ahead")"
+  tmx send-keys -t "$session" Enter
+  wait_for_text "$session" "Current player's turn: Bob"
+  wait_for_cursor "$session" 38,14
+  wait_for_calm "$session"
 }

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "console/console_screen.h"
+#include "console/console_operations.h"
 #include "console/console_state.h"
 #include "game/application.h"
 #include "support/scripted_game.h"
@@ -162,12 +162,12 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"above U+FFFF",
                  {"a\xF0\x9F\x8E\xB3"
                   "b"},
-                 L"a\uFFFDb"},
+                 L"a\uFFFD b"},
         TextCase{"cut above U+FFFF",
                  {"a\xF0\x9F", "\x8E",
                   "\xB3"
                   "b"},
-                 L"a\uFFFDb"},
+                 L"a\uFFFD b"},
         TextCase{"ill-formed", {"a\xC3(\xFF\xED\xA0\x80z"}, L"a\uFFFD(\uFFFD\uFFFD\uFFFD\uFFFDz"},
         TextCase{"controls",
                  {"a\x1B[31mb\x07\x08\x7F\xC2\x9B"},
@@ -213,9 +213,13 @@ TEST(WindowsConsoleDevice, FillsRunOnAcrossRowsStopAtTheEndAndLeaveTheCursor) {
   EXPECT_EQ(console.text({80, 29}, 4), L"yyyy");
   EXPECT_EQ(console.text({0, 28}, 1), L" ");
   EXPECT_EQ(console.text({0, 0}, 1), L" ");
-  // A cell holds one UTF-16 unit.
+  // A fill's character takes one cell: one UTF-16 unit, one column.
   EXPECT_TRUE(device.fillCharacter(U'\U0001F3B3', 2, {0, 5}));
   EXPECT_EQ(console.text({0, 5}, 3), L"\uFFFD\uFFFD ");
+  EXPECT_TRUE(device.fillCharacter(U'\u7530', 2, {0, 6}));
+  EXPECT_EQ(console.text({0, 6}, 3), L"\uFFFD\uFFFD ");
+  EXPECT_TRUE(device.fillCharacter(U'\u00E9', 2, {0, 7}));
+  EXPECT_EQ(console.text({0, 7}, 3), L"\u00E9\u00E9 ");
   // Windows refuses a fill that starts below the buffer; Wine reports a fill of
   // nothing. Either way nothing changes.
   device.fillCharacter(U'z', 1, {0, 30});
@@ -306,12 +310,16 @@ std::string rowsOf(const std::vector<ConsoleCell>& cells, int columns) {
   return text;
 }
 
-// Whole games through the real console functions leave, at every question,
-// the same cells and colours as the console model of the other tests.
+// Whole games through the real console functions, with ASCII and Latin names,
+// leave at every question the same cells and colours as the console model of
+// the other tests.
 TEST(WindowsConsoleDevice, WholeGamesShowWhatTheConsoleModelShows) {
+  const std::vector<std::string> latinNames = {"Zo\xC3\xAB",   "Jos\xC3\xA9",   "\xC3\x85sa",
+                                               "Bj\xC3\xB6rn", "\xC3\x89lodie", "Fran\xC3\xA7oise"};
   for (const int players : {1, 3, 6}) {
     SCOPED_TRACE(players);
-    const std::vector<std::string> script = gameScript(players, 7u + players);
+    const std::vector<std::string> script =
+        gameScript(players, 7u + players, players == 1 ? std::vector<std::string>{} : latinNames);
     const ScriptedGame model = playScriptedGame(script, kSize, {84, 46});
 
     PrivateScreenBuffer console;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "console/call_log_device.h"
-#include "console/console_screen.h"
+#include "console/console_operations.h"
 #include "console/console_state.h"
 #include "support/scoped_locale.h"
 

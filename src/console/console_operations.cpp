@@ -1,4 +1,4 @@
-#include "console/console_screen.h"
+#include "console/console_operations.h"
 
 #include <algorithm>
 #include <cstdarg>
