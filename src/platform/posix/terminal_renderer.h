@@ -7,6 +7,7 @@
 
 #include "platform/posix/cursor_moves.h"
 #include "platform/posix/terminal_colours.h"
+#include "platform/posix/terminal_pen.h"
 #include "platform/screen_buffer.h"
 
 // The one part that knows the terminal's escape sequences, with the files it
@@ -71,17 +72,19 @@ class TerminalRenderer {
   std::string restoreSequence() const;
 
  private:
+  // Where the cursor is and which colours are set are no longer known.
+  void forgetPen();
+
   Coord terminalSize_{80, 24};
   // Row by row, what the terminal shows; unknown cells match nothing.
   std::vector<Cell> shown_;
   // False until a render has cleared the screen: then the next one repaints whole.
   bool cleared_ = false;
-  TerminalCursor cursor_;
-  TerminalColours pen_;
-  bool penKnown_ = false;
+  // The terminal's cursor and colours as the last update left them, and how
+  // it is asked for colours.
+  Pen pen_;
   std::u32string title_;
   bool titleKnown_ = false;
-  Palette palette_;
   bool titleStack_ = false;
   // The terminal's own title is on its stack, waiting for the restore.
   bool titlePushed_ = false;
