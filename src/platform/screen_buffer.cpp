@@ -4,7 +4,7 @@
 
 #include "platform/text_characters.h"
 #include "platform/text_encoding.h"
-#include "platform/utf16_conversion.h"
+#include "platform/utf8_encoding.h"
 
 namespace {
 

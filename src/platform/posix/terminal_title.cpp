@@ -7,7 +7,7 @@
 #include "platform/console_types.h"
 #include "platform/text_characters.h"
 #include "platform/text_encoding.h"
-#include "platform/utf16_conversion.h"
+#include "platform/utf8_encoding.h"
 
 namespace {
 
