@@ -81,7 +81,7 @@ void setConsoleSize(int width, int height) {
 void setTitleAndSize(int width, int height, const char* title) {
   // Each byte is the character of the same code, as the C locale converts it.
   std::u32string wide;
-  for (const char* byte = title; *byte != '\0' && wide.size() < kTitleCapacity; ++byte) {
+  for (const char* byte = title; *byte != '\0' && wide.size() < kLongestTitle; ++byte) {
     wide += static_cast<char32_t>(static_cast<unsigned char>(*byte));
   }
   std::cout.flush();

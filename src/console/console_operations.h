@@ -13,7 +13,6 @@ inline constexpr std::size_t kPrintBufferSize = 128;
 inline constexpr int kClearedRowCount = 30;
 inline constexpr int kClearedColumnCount = 80;
 inline constexpr int kMinimumConsoleDimension = 10;
-inline constexpr std::size_t kTitleCapacity = 1023;
 
 void clearScreen();
 // Blanks columns 0-79 of 30 rows from firstRow on; the cursor stays.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // The records that pass between the console layer and its device, shaped like
@@ -40,3 +41,6 @@ inline constexpr std::uint16_t kDefaultAttributes = 0x07;  // light grey on blac
 
 inline constexpr std::uint16_t kYellow = 14;
 inline constexpr std::uint16_t kLightGrey = 7;
+
+// A console keeps at most this many characters of a title.
+inline constexpr std::size_t kLongestTitle = 1023;

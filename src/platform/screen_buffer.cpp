@@ -4,16 +4,9 @@
 
 #include "platform/text_characters.h"
 #include "platform/text_encoding.h"
-#include "platform/utf16_conversion.h"
+#include "platform/utf8_encoding.h"
 
 namespace {
-
-constexpr char kFirstPlain = 0x20;
-constexpr char kLastPlain = 0x7E;
-
-// No console keeps a buffer larger than this; it also bounds the memory a
-// terminal that reports an absurd size can make us take.
-constexpr long kMostCells = 1L << 22;
 
 bool isValidSize(Coord size) {
   return size.column > 0 && size.row > 0 && static_cast<long>(size.column) * size.row <= kMostCells;
@@ -78,7 +71,8 @@ bool ScreenBuffer::setWindow(WindowRect window) {
   return true;
 }
 
-// Out of line: inlined, GCC 12 sees a false overlap in the string copy.
+// Out of line: inlined, GCC 12 sees a false overlap in the string copy
+// (-Wrestrict). It can move into the header once GCC 13 is the oldest compiler built with.
 void ScreenBuffer::setTitle(std::u32string_view title) {
   title_.assign(title.begin(), title.end());
 }
@@ -98,7 +92,7 @@ bool ScreenBuffer::fillCharacter(char32_t character, std::uint32_t count, Coord 
   const std::size_t begin = indexOf(first);
   const std::size_t end = begin + std::min<std::size_t>(count, cells_.size() - begin);
   if (end == begin) return true;
-  const bool plain = character >= kFirstPlain && character <= kLastPlain;
+  const bool plain = character >= kFirstPrintable && character <= kLastPrintable;
   if (!plain && (characterWidth(character) != CharacterWidth::Narrow ||
                  (character > 0x7F && !localeIsUtf8()))) {
     character = replacementCharacter(localeIsUtf8());
@@ -172,8 +166,8 @@ void ScreenBuffer::write(std::string_view text) {
 std::size_t ScreenBuffer::plainRunLength(std::string_view text) const {
   const auto room = static_cast<std::size_t>(size_.column - cursor_.column);
   std::size_t length = 0;
-  while (length < room && length < text.size() && text[length] >= kFirstPlain &&
-         text[length] <= kLastPlain) {
+  while (length < room && length < text.size() && text[length] >= kFirstPrintable &&
+         text[length] <= kLastPrintable) {
     ++length;
   }
   return length;

@@ -13,6 +13,9 @@
 // As many combining marks as a cell keeps on its character, as xterm does by
 // default; more are dropped.
 inline constexpr std::size_t kMostMarks = 2;
+// No console keeps a buffer larger than this; it also bounds the memory a
+// terminal that reports an absurd size can make us take.
+inline constexpr long kMostCells = 1L << 22;
 
 // One character cell: a character with the marks that join it, and its
 // attributes. Every character a cell holds can be shown as it is.

@@ -3,7 +3,8 @@
 #include "platform/console_device.h"
 #include "platform/screen_buffer.h"
 
-// The console as an in-memory screen buffer: what tests play whole games on.
+// The console as an in-memory screen buffer: what tests play whole games on,
+// and the model the terminal device draws from.
 class ScreenBufferDevice : public ConsoleDevice {
  public:
   ScreenBufferDevice() = default;

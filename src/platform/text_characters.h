@@ -5,6 +5,10 @@
 
 #include "platform/character_width.h"
 
+// Printable ASCII: each byte a character of one column in every encoding.
+inline constexpr char kFirstPrintable = 0x20;
+inline constexpr char kLastPrintable = 0x7E;
+
 // One character of text as the console shows it.
 struct TextCharacter {
   // What the cells show: the character read, or the replacement for what

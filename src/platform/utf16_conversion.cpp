@@ -1,6 +1,7 @@
 #include "platform/utf16_conversion.h"
 
 #include "platform/text_characters.h"
+#include "platform/utf8_encoding.h"
 
 namespace {
 
@@ -138,22 +139,4 @@ void Utf16ToUtf8::append(std::u16string_view units, std::string& out) {
 void Utf16ToUtf8::finish(std::string& out) {
   if (highSurrogate_ != 0) appendUtf8(out, kReplacement);
   highSurrogate_ = 0;
-}
-
-void appendUtf8(std::string& out, char32_t character) {
-  if (character < 0x80) {
-    out += static_cast<char>(character);
-    return;
-  }
-  if (character < 0x800) {
-    out += static_cast<char>(0xC0 | (character >> 6));
-  } else if (character < 0x10000) {
-    out += static_cast<char>(0xE0 | (character >> 12));
-    out += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (character >> 18));
-    out += static_cast<char>(0x80 | ((character >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
-  }
-  out += static_cast<char>(0x80 | (character & 0x3F));
 }

@@ -37,6 +37,3 @@ class Utf16ToUtf8 {
  private:
   char16_t highSurrogate_ = 0;
 };
-
-// One Unicode scalar value as UTF-8.
-void appendUtf8(std::string& out, char32_t character);

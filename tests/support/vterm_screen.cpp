@@ -7,7 +7,7 @@
 
 #include "platform/posix/terminal_view_cells.h"
 #include "platform/text_encoding.h"
-#include "platform/utf16_conversion.h"
+#include "platform/utf8_encoding.h"
 
 namespace {
 

@@ -110,7 +110,8 @@ class RenderBytes : public ::testing::TestWithParam<ByteCase> {
 TEST_P(RenderBytes, SecondRenderSendsExactly) {
   RenderedTerminal terminal(kSmall, kSmall);
   // Two characters: GCC 12 at -O2 takes a one-character u32string assignment
-  // for an overlapping copy and stops a -Werror build.
+  // for an overlapping copy and stops a -Werror build. One will do once GCC 13
+  // is the oldest compiler built with.
   terminal.model().setTitle(U"Tt");
   GetParam().before(terminal.model());
   ASSERT_EQ(terminal.show(), "");

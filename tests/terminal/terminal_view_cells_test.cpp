@@ -7,7 +7,7 @@
 #include "platform/character_width.h"
 #include "platform/screen_buffer.h"
 #include "platform/terminal_view.h"
-#include "platform/utf16_conversion.h"
+#include "platform/utf8_encoding.h"
 #include "support/scoped_locale.h"
 #include "support/vterm_screen.h"
 

@@ -30,11 +30,19 @@ void keepShorter(std::string& best, std::string candidate) {
   if (candidate.size() < best.size()) best = std::move(candidate);
 }
 
+// A carriage return, then `move`. Appended rather than "\r" + move, which GCC
+// 12 takes for an overlapping copy (-Wrestrict) in optimised builds.
+std::string afterCarriageReturn(const std::string& move) {
+  std::string bytes = "\r";
+  bytes += move;
+  return bytes;
+}
+
 // Along the row from a column the terminal is known to be at.
 std::string horizontalMove(int from, int to) {
   if (from == to) return {};
   std::string best = csi(to + 1, 'G');
-  keepShorter(best, to == 0 ? std::string("\r") : "\r" + csi(to, 'C'));
+  keepShorter(best, afterCarriageReturn(to == 0 ? std::string() : csi(to, 'C')));
   if (to > from) {
     keepShorter(best, csi(to - from, 'C'));
   } else {
@@ -53,7 +61,8 @@ std::string relativeMove(Coord from, Coord to) {
   if (rows > 0 && rows <= kMostSingleSteps) {
     // From column 0 a line feed lands in column 0 whatever the translation.
     const std::string feeds(rows, '\n');
-    keepShorter(best, (from.column == 0 ? feeds : "\r" + feeds) + horizontalMove(0, to.column));
+    keepShorter(best, (from.column == 0 ? feeds : afterCarriageReturn(feeds)) +
+                          horizontalMove(0, to.column));
   }
   return best;
 }
@@ -66,7 +75,7 @@ void appendCursorMove(std::string& out, const TerminalCursor& from, Coord to) {
   if (from.known && !from.pendingWrap) {
     keepShorter(best, relativeMove(from.position, to));
   } else if (from.known) {
-    keepShorter(best, "\r" + relativeMove({0, from.position.row}, to));
+    keepShorter(best, afterCarriageReturn(relativeMove({0, from.position.row}, to)));
   }
   out += best;
 }

@@ -35,7 +35,7 @@ TerminalDevice::TerminalDevice(int outputFd, TerminalTraits traits)
   const Coord shown = isKnown(size) ? size : kAssumedTerminalSize;
   // The console starts as large as the terminal, as a console window's buffer
   // starts as large as the window.
-  model_ = ScreenBuffer(shown, kLargestConsole);
+  screen() = ScreenBuffer(shown, kLargestConsole);
   renderer_.setTerminalSize(shown);
   publishRestore();
 }
@@ -47,40 +47,25 @@ TerminalDevice::~TerminalDevice() {
   setRestoreSequence({});
 }
 
-bool TerminalDevice::readScreenBufferInfo(ScreenBufferInfo& info) {
-  info = model_.info();
-  return true;
-}
-
-bool TerminalDevice::setTitle(std::u32string_view title) {
-  model_.setTitle(title);
-  return true;
-}
-
 bool TerminalDevice::setScreenBufferSize(Coord size) {
-  const bool resized = model_.setSize(size);
+  const bool resized = ScreenBufferDevice::setScreenBufferSize(size);
   followCursor();
   return resized;
 }
 
 bool TerminalDevice::setCursorPosition(Coord position) {
-  const bool moved = model_.setCursor(position);
+  const bool moved = ScreenBufferDevice::setCursorPosition(position);
   followCursor();
   return moved;
 }
 
 void TerminalDevice::writeText(std::string_view text) {
-  model_.write(text);
+  ScreenBufferDevice::writeText(text);
   followCursor();
 }
 
 void TerminalDevice::followCursor() {
-  view_.follow(model_, renderer_.terminalSize().row);
-}
-
-bool TerminalDevice::setTextAttribute(std::uint16_t attributes) {
-  model_.setAttributes(attributes);
-  return true;
+  view_.follow(screen(), renderer_.terminalSize().row);
 }
 
 Coord TerminalDevice::readTerminalSize() const {
@@ -121,7 +106,7 @@ void TerminalDevice::flush() {
     bytes.clear();
     // The line editor draws in the model itself.
     followCursor();
-    renderer_.render(model_, bytes, view_.top());
+    renderer_.render(screen(), bytes, view_.top());
     const bool whole = send(bytes);
     publishRestore();
     if (whole) break;

@@ -11,14 +11,15 @@
 #include "platform/posix/terminal_renderer.h"
 #include "platform/posix/terminal_traits.h"
 #include "platform/screen_buffer.h"
+#include "platform/screen_buffer_device.h"
 #include "platform/terminal_view.h"
 
 // The console on a POSIX terminal. Every console function and all text act on
-// a screen buffer, the model of what the screen must show; each flush sends the
+// its screen buffer, the model of what the screen must show; each flush sends the
 // terminal what differs from what it shows, in one write. The console keeps
 // the size the program gives it, whatever the terminal's: a terminal smaller
 // than the console shows the view of it that follows the cursor.
-class TerminalDevice : public ConsoleDevice {
+class TerminalDevice : public ScreenBufferDevice {
  public:
   // `outputFd` is a terminal; `traits` say whether colours are wanted and
   // whether the title can be given back.
@@ -28,19 +29,10 @@ class TerminalDevice : public ConsoleDevice {
   TerminalDevice(const TerminalDevice&) = delete;
   TerminalDevice& operator=(const TerminalDevice&) = delete;
 
-  bool readScreenBufferInfo(ScreenBufferInfo& info) override;
-  Coord largestWindowSize() override { return model_.largestWindow(); }
+  // The console functions act on the model as on any screen buffer; these
+  // also move the view when the cursor would leave it.
   bool setScreenBufferSize(Coord size) override;
-  bool setWindowRect(WindowRect window) override { return model_.setWindow(window); }
-  bool setTitle(std::u32string_view title) override;
-  bool fillCharacter(char32_t character, std::uint32_t count, Coord first) override {
-    return model_.fillCharacter(character, count, first);
-  }
-  bool fillAttribute(std::uint16_t attributes, std::uint32_t count, Coord first) override {
-    return model_.fillAttribute(attributes, count, first);
-  }
   bool setCursorPosition(Coord position) override;
-  bool setTextAttribute(std::uint16_t attributes) override;
   void writeText(std::string_view text) override;
   // The terminal echoes nothing: on it the keyboard's line editor draws the
   // answer into the model itself, and keys from elsewhere do not show.
@@ -51,12 +43,12 @@ class TerminalDevice : public ConsoleDevice {
   // its size afresh and repaint it whole at the next flush.
   void terminalChanged();
 
-  const ScreenBuffer& model() const { return model_; }
+  const ScreenBuffer& model() const { return screen(); }
   // The console row on the terminal's first row.
   int viewTop() const { return view_.top(); }
   // Where the keyboard's line editor draws the answer being typed; the view
   // follows its cursor at the next flush.
-  ScreenBuffer& answerScreen() { return model_; }
+  ScreenBuffer& answerScreen() { return screen(); }
   // Asks the terminal for its background colour; the keyboard reads the reply.
   void askTerminalBackground();
   // The terminal's background, as it replied: on a light one the highlight
@@ -81,8 +73,6 @@ class TerminalDevice : public ConsoleDevice {
   TerminalTraits traits_;
   // The signal handlers' restores seen so far: one more means a stop.
   unsigned restoresSeen_ = 0;
-  // What the screen must show.
-  ScreenBuffer model_;
   // The rows of the model the terminal shows.
   TerminalView view_;
   // What the terminal shows, and the bytes that change it.

@@ -1,7 +1,7 @@
 #include "platform/posix/terminal_pen.h"
 
 #include "platform/text_encoding.h"
-#include "platform/utf16_conversion.h"
+#include "platform/utf8_encoding.h"
 
 Coord at(int column, int row) {
   return {static_cast<std::int16_t>(column), static_cast<std::int16_t>(row)};

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr long kMostCells = 1L << 22;
 // Above this many bytes an update takes long enough for a wandering cursor to show.
 constexpr std::size_t kHideCursorAbove = 128;
 
@@ -36,8 +35,7 @@ void TerminalRenderer::setTerminalSize(Coord size) {
 
 void TerminalRenderer::invalidate() {
   cleared_ = false;
-  cursor_ = {};
-  penKnown_ = false;
+  forgetPen();
   titleKnown_ = false;
 }
 
@@ -54,7 +52,7 @@ void TerminalRenderer::render(const ScreenBuffer& model, std::string& out, int v
 
   const std::vector<Cell> target = cellsInView(model, viewTop, terminalSize_);
   std::string body;
-  Pen pen{cursor_, pen_, penKnown_, palette_};
+  Pen pen = pen_;
   bool drawn = false;
   // A repaint also makes sure the cursor shows, whatever an update cut short left.
   const bool repaint = !cleared_;
@@ -102,27 +100,30 @@ void TerminalRenderer::render(const ScreenBuffer& model, std::string& out, int v
   } else {
     out += body;
   }
-  cursor_ = pen.cursor;
-  pen_ = pen.colours;
-  penKnown_ = pen.coloursKnown;
+  pen_ = pen;
 }
 
 std::string TerminalRenderer::restoreSequence() const {
   std::string sequence(kResetColours);
   sequence += kShowCursor;
-  if (!cursor_.known || cursor_.pendingWrap || cursor_.position.column != 0) sequence += "\r\n";
+  const TerminalCursor& cursor = pen_.cursor;
+  if (!cursor.known || cursor.pendingWrap || cursor.position.column != 0) sequence += "\r\n";
   if (titlePushed_) sequence += kPopTitles;
   return sequence;
 }
 
 void TerminalRenderer::setPalette(const Palette& palette) {
-  if (palette == palette_) return;
-  palette_ = palette;
+  if (palette == pen_.palette) return;
+  pen_.palette = palette;
   // What the terminal shows was spelled in the old colours: every cell is
   // drawn again, in place, without a clear.
   std::fill(shown_.begin(), shown_.end(), kUnknownCell);
-  cursor_ = {};
-  penKnown_ = false;
+  forgetPen();
+}
+
+void TerminalRenderer::forgetPen() {
+  pen_.cursor = {};
+  pen_.coloursKnown = false;
 }
 
 void TerminalRenderer::titleGivenBack() {

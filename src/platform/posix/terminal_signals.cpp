@@ -10,6 +10,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstddef>
+#include <string_view>
+
+#include "platform/write_all.h"
 
 namespace {
 
@@ -83,23 +86,14 @@ void setRawKeyboardIfForeground() {
   }
 }
 
-void writeFromHandler(int fd, const char* bytes, std::size_t length) {
-  while (length > 0) {
-    const ssize_t written = ::write(fd, bytes, length);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;
-    bytes += written;
-    length -= static_cast<std::size_t>(written);
-  }
-}
-
 void writeRestore() {
   restoreKeyboard();
   const int fd = restoreFd.load();
   if (fd < 0) return;
-  if (outputInProgress.load()) writeFromHandler(fd, &kCancelSequence, 1);
+  // writeAll calls only write and poll, both safe in a handler.
+  if (outputInProgress.load()) writeAll(fd, std::string_view(&kCancelSequence, 1));
   const RestoreBytes& restore = restoreCopies[currentRestore.load()];
-  writeFromHandler(fd, restore.bytes, restore.length);
+  writeAll(fd, std::string_view(restore.bytes, restore.length));
   restoresWritten.fetch_add(1);
 }
 

@@ -4,18 +4,18 @@
 #include <string_view>
 
 #include "platform/character_width.h"
+#include "platform/console_types.h"
+#include "platform/text_characters.h"
 #include "platform/text_encoding.h"
-#include "platform/utf16_conversion.h"
+#include "platform/utf8_encoding.h"
 
 namespace {
 
-constexpr std::size_t kLongestTitle = 1023;
-constexpr char32_t kLastAscii = 0x7E;
 constexpr std::string_view kTitleStart = "\x1b]2;";
 constexpr std::string_view kTitleEnd = "\x07";
 
 bool isShowable(char32_t character, bool utf8) {
-  if (!utf8 && character > kLastAscii) return false;
+  if (!utf8 && character > static_cast<char32_t>(kLastPrintable)) return false;
   const CharacterWidth width = characterWidth(character);
   return width == CharacterWidth::Narrow || width == CharacterWidth::Wide;
 }

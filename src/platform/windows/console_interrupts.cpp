@@ -2,16 +2,8 @@
 
 namespace {
 
-// What the handler puts back, prepared before it can run.
-struct ConsoleRestore {
-  HANDLE output = INVALID_HANDLE_VALUE;
-  WORD attributes = 0;
-  HANDLE input = INVALID_HANDLE_VALUE;
-  DWORD inputMode = 0;
-  bool hasInputMode = false;
-};
-
-ConsoleRestore restore;
+// Prepared before the handler can run; it only reads it.
+ConsoleAsFound restore;
 
 // Recursive, as a critical section is: the exit that follows the handler may
 // run the device's own shut-down on the handler's thread.
@@ -34,7 +26,8 @@ BOOL WINAPI handleConsoleInterrupt(DWORD event) {
       // Never left: the game's thread stops at its next console call.
       EnterCriticalSection(&outputSection());
       SetConsoleTextAttribute(restore.output, restore.attributes);
-      if (restore.hasInputMode) SetConsoleMode(restore.input, restore.inputMode);
+      SetConsoleTitleW(restore.title.c_str());
+      if (restore.input != INVALID_HANDLE_VALUE) SetConsoleMode(restore.input, restore.inputMode);
       // What Windows' own handler does; Wine's would exit with 0.
       ExitProcess(STATUS_CONTROL_C_EXIT);
     default:
@@ -42,10 +35,9 @@ BOOL WINAPI handleConsoleInterrupt(DWORD event) {
   }
 }
 
-void installConsoleInterrupts(HANDLE output, std::uint16_t attributes, HANDLE input,
-                              DWORD inputMode) {
+void installConsoleInterrupts(ConsoleAsFound found) {
   outputSection();
-  restore = {output, attributes, input, inputMode, input != INVALID_HANDLE_VALUE};
+  restore = std::move(found);
   SetConsoleCtrlHandler(handleConsoleInterrupt, TRUE);
 }
 

@@ -3,15 +3,26 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
 
 // Ctrl-C, Ctrl-Break and closing the window end the program as they end any
-// console program, after the console has its colours and input mode back. The
+// console program, after the console has its colours, title and input mode
+// back. The
 // system runs the handler on a thread of its own, so every call that changes
 // the console holds ConsoleOutputLock; the handler takes it and keeps it, and
 // nothing the game does after that reaches the console.
 
-void installConsoleInterrupts(HANDLE output, std::uint16_t attributes, HANDLE input,
-                              DWORD inputMode);
+// The console as the program found it, which an interrupt puts back.
+struct ConsoleAsFound {
+  HANDLE output = INVALID_HANDLE_VALUE;
+  std::uint16_t attributes = 0;
+  std::wstring title;
+  // INVALID_HANDLE_VALUE when standard input is no console.
+  HANDLE input = INVALID_HANDLE_VALUE;
+  DWORD inputMode = 0;
+};
+
+void installConsoleInterrupts(ConsoleAsFound found);
 void removeConsoleInterrupts();
 // The handler itself, which the system calls on its own thread.
 BOOL WINAPI handleConsoleInterrupt(DWORD event);

@@ -45,9 +45,9 @@ std::unique_ptr<ConsoleDevice> openOutputDevice() {
   const WindowsKeyboard& input = keyboard();
   // Before anything is drawn, so that no interrupt can leave the colours set.
   installConsoleInterrupts(
-      output, device->initialAttributes(),
-      input.fromConsole() ? GetStdHandle(STD_INPUT_HANDLE) : INVALID_HANDLE_VALUE,
-      input.originalMode());
+      {output, device->initialAttributes(), device->initialTitle(),
+       input.fromConsole() ? GetStdHandle(STD_INPUT_HANDLE) : INVALID_HANDLE_VALUE,
+       input.originalMode()});
   return device;
 }
 

@@ -11,6 +11,8 @@ namespace {
 constexpr std::size_t kLargestWrite = 8192;
 constexpr wchar_t kReplacement = L'\uFFFD';
 constexpr char32_t kLastBmp = 0xFFFF;
+// As many as the console layer gives a title, and its end.
+constexpr std::size_t kTitleCapacity = 1024;
 constexpr char32_t kFirstSupplementary = 0x10000;
 constexpr wchar_t kFirstHighSurrogate = 0xD800;
 constexpr wchar_t kFirstLowSurrogate = 0xDC00;
@@ -35,12 +37,16 @@ wchar_t fillCharacterOf(char32_t character) {
 WindowsConsoleDevice::WindowsConsoleDevice(HANDLE output) : output_(output) {
   CONSOLE_SCREEN_BUFFER_INFO info;
   if (GetConsoleScreenBufferInfo(output_, &info)) initialAttributes_ = info.wAttributes;
+  std::wstring title(kTitleCapacity, L'\0');
+  title.resize(GetConsoleTitleW(title.data(), static_cast<DWORD>(title.size())));
+  initialTitle_ = std::move(title);
 }
 
 WindowsConsoleDevice::~WindowsConsoleDevice() {
   const ConsoleOutputLock lock;
   writePending();
   SetConsoleTextAttribute(output_, initialAttributes_);
+  SetConsoleTitleW(initialTitle_.c_str());
 }
 
 bool WindowsConsoleDevice::readScreenBufferInfo(ScreenBufferInfo& info) {

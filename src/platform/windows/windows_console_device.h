@@ -15,7 +15,7 @@ class WindowsConsoleDevice : public ConsoleDevice {
  public:
   // `output` must be a console screen buffer.
   explicit WindowsConsoleDevice(HANDLE output);
-  // Shows what is pending and gives the console back its colours.
+  // Shows what is pending and gives the console back its colours and title.
   ~WindowsConsoleDevice() override;
   WindowsConsoleDevice(const WindowsConsoleDevice&) = delete;
   WindowsConsoleDevice& operator=(const WindowsConsoleDevice&) = delete;
@@ -33,14 +33,16 @@ class WindowsConsoleDevice : public ConsoleDevice {
   void echoInput(std::string_view) override {}
   void flush() override;
 
-  // The attributes the console had when the device took it.
+  // The attributes and the title the console had when the device took it.
   std::uint16_t initialAttributes() const { return initialAttributes_; }
+  const std::wstring& initialTitle() const { return initialTitle_; }
 
  private:
   void writePending();
 
   HANDLE output_;
   std::uint16_t initialAttributes_ = kDefaultAttributes;
+  std::wstring initialTitle_;
   Utf8ToConsoleUnits encoder_;
   std::u16string pending_;  // converted text not yet written
 };

@@ -252,17 +252,28 @@ TEST(WindowsConsoleDevice, SetsTheWindowTitle) {
   SetConsoleTitleW(before);
 }
 
-TEST(WindowsConsoleDevice, GivesTheConsoleItsColoursBackAtTheEnd) {
+std::wstring consoleTitle() {
+  wchar_t title[256] = {};
+  GetConsoleTitleW(title, 256);
+  return title;
+}
+
+TEST(WindowsConsoleDevice, GivesTheConsoleItsColoursAndTitleBackAtTheEnd) {
   PrivateScreenBuffer console;
+  const std::wstring before = consoleTitle();
+  SetConsoleTitleW(L"the shell's");
   SetConsoleTextAttribute(console.handle(), 0x1F);
   {
     WindowsConsoleDevice device(console.handle());
     EXPECT_EQ(device.initialAttributes(), 0x1F);
     device.setTextAttribute(0x0E);
+    device.setTitle(U"Tenvale Bowling!");
     device.writeText("cut \xC3");
   }
   EXPECT_EQ(console.info().wAttributes, 0x1F);
+  EXPECT_EQ(consoleTitle(), L"the shell's");
   EXPECT_EQ(console.text({0, 0}, 5), L"cut \uFFFD");
+  SetConsoleTitleW(before.c_str());
 }
 
 // The console echoes a typed line where the cursor is; the scripted keyboard
@@ -374,22 +385,25 @@ struct InterruptCase {
 };
 
 // Each interrupt, in a child process that stands where the game does: the
-// colours it set are put back and it ends as Windows ends a console program
+// colours and the title it set are put back and it ends as Windows ends a console program
 // on Ctrl-C.
 class ConsoleInterrupts : public testing::TestWithParam<InterruptCase> {};
 
-TEST_P(ConsoleInterrupts, RestoreTheColoursAndEndTheProgram) {
+TEST_P(ConsoleInterrupts, RestoreTheColoursAndTitleAndEndTheProgram) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const HANDLE console = activeScreenBuffer();
   const WORD before = attributesOf(console);
+  const std::wstring titleBefore = consoleTitle();
   SetConsoleTextAttribute(console, 0x1F);
+  SetConsoleTitleW(L"the shell's");
   SetConsoleCtrlHandler(swallowInterrupt, TRUE);
   const InterruptCase interrupt = GetParam();
   EXPECT_EXIT(
       {
         auto device = std::make_unique<WindowsConsoleDevice>(console);
-        installConsoleInterrupts(console, device->initialAttributes(), INVALID_HANDLE_VALUE, 0);
+        installConsoleInterrupts({console, device->initialAttributes(), device->initialTitle()});
         device->setTextAttribute(0x0E);
+        device->setTitle(U"Tenvale Bowling!");
         device->writeText("drawing in yellow");
         device->flush();
         if (interrupt.throughTheConsole) {
@@ -403,7 +417,9 @@ TEST_P(ConsoleInterrupts, RestoreTheColoursAndEndTheProgram) {
       testing::ExitedWithCode(static_cast<int>(STATUS_CONTROL_C_EXIT)), "");
   SetConsoleCtrlHandler(swallowInterrupt, FALSE);
   EXPECT_EQ(attributesOf(console), 0x1F);
+  EXPECT_EQ(consoleTitle(), L"the shell's");
   SetConsoleTextAttribute(console, before);
+  SetConsoleTitleW(titleBefore.c_str());
   CloseHandle(console);
 }
 
