@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "console/console_state.h"
 #include "support/console_fixture.h"
 
 // The in-memory console, with a log of the calls that change its size, window,
@@ -49,11 +48,5 @@ class CallLogDevice : public RecordingScreenDevice {
   std::vector<std::string> calls_;
 };
 
-// Puts a logging console in place of the fixture's own (whose device() then no
-// longer exists); the fixture still removes it at the end.
-inline CallLogDevice& installCallLog(ScreenBuffer screen) {
-  auto device = std::make_unique<CallLogDevice>(std::move(screen));
-  CallLogDevice& log = *device;
-  installConsoleDevice(std::move(device));
-  return log;
-}
+// The console fixture on a call log, for the tests of the resize order.
+using CallLogConsole = ConsoleFixtureOn<CallLogDevice>;

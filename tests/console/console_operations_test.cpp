@@ -115,8 +115,8 @@ const std::vector<ResizeCase> kResizeCases = {
 TEST(SetConsoleSize, ResizesRowsThenColumnsAndStopsAtTheFirstRefusal) {
   for (const ResizeCase& resize : kResizeCases) {
     SCOPED_TRACE(resize.name);
-    ConsoleFixture console;
-    CallLogDevice& log = installCallLog(ScreenBuffer(resize.start, resize.startLargest));
+    CallLogConsole console(ScreenBuffer(resize.start, resize.startLargest));
+    CallLogDevice& log = console.device();
     log.screen().setLargestWindow(resize.largest);
     setConsoleSize(resize.width, resize.height);
     EXPECT_EQ(log.calls(), resize.calls);
@@ -126,8 +126,8 @@ TEST(SetConsoleSize, ResizesRowsThenColumnsAndStopsAtTheFirstRefusal) {
 }
 
 TEST(SetTitleAndSize, SetsTheTitleByteForCharacterThenTheSize) {
-  ConsoleFixture console;
-  CallLogDevice& log = installCallLog(ScreenBuffer({100, 40}, {200, 100}));
+  CallLogConsole console(ScreenBuffer({100, 40}, {200, 100}));
+  CallLogDevice& log = console.device();
   setTitleAndSize(84, 30, "Tenvale Bowling!");
   EXPECT_EQ(log.calls(),
             (std::vector<std::string>{"title Tenvale Bowling!", "window 0,0-99,29", "buffer 100x30",
@@ -205,8 +205,8 @@ TEST(ClearScreen, ReadsTheSizeFreshEachTime) {
 }
 
 TEST(TextColor, ThePushPopStackKeepsTheBackgroundAndRestoresExactly) {
-  ConsoleFixture console;
-  CallLogDevice& log = installCallLog(ScreenBuffer());
+  CallLogConsole console{ScreenBuffer()};
+  CallLogDevice& log = console.device();
   log.screen().setAttributes(kWhiteOnBlue);
 
   pushTextColor(kYellow);

@@ -215,8 +215,8 @@ TEST(Registration, WithOnePlayerASecondWordAnswersTheFirstBall) {
 }
 
 TEST(Registration, TitlesAndSizesTheConsoleAndLeavesTheTurnWithTheLastPlayer) {
-  ConsoleFixture console;
-  CallLogDevice& log = installCallLog(ScreenBuffer({100, 40}, {200, 100}));
+  CallLogConsole console(ScreenBuffer({100, 40}, {200, 100}));
+  CallLogDevice& log = console.device();
   console.type({"3", "Ann", "Bob", "Cyd"});
   Game game;
   ASSERT_TRUE(game.setup());

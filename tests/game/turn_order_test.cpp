@@ -140,8 +140,8 @@ TEST(GameEnd, OnlyAYesStartsTheNextGame) {
 }
 
 TEST(GameEnd, AReplayRegistersFromTheStartWithTitleAndSize) {
-  ConsoleFixture console;
-  CallLogDevice& log = installCallLog(ScreenBuffer({84, 30}, {200, 100}));
+  CallLogConsole console(ScreenBuffer({84, 30}, {200, 100}));
+  CallLogDevice& log = console.device();
   Game game;
   playGame(console, game, {{"Ann", repeatedBalls(0, 20)}});
   // Whatever size the game left, the new registration starts at 84 x 30.

@@ -191,11 +191,9 @@ class SizeRecordingDevice : public RecordingScreenDevice {
 };
 
 TEST(TitleScreen, EachRegistrationAsksForThirtyThenTwentyEightThenRowsForItsPlayers) {
-  ConsoleFixture console;
   // A console larger than any the game asks for, so that every size shows.
-  auto device = std::make_unique<SizeRecordingDevice>(ScreenBuffer({120, 60}, {200, 100}));
-  SizeRecordingDevice& recorder = *device;
-  std::unique_ptr<ConsoleDevice> fixtureDevice = installConsoleDevice(std::move(device));
+  ConsoleFixtureOn<SizeRecordingDevice> console(ScreenBuffer({120, 60}, {200, 100}));
+  SizeRecordingDevice& recorder = console.device();
 
   std::vector<std::string> lines = {"2", "Ann", "Bob"};
   lines.insert(lines.end(), 40, "0");

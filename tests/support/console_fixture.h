@@ -53,10 +53,11 @@ class ConsoleFixture {
  public:
   explicit ConsoleFixture(Coord size = {84, 30}, Coord largestWindow = {200, 100},
                           int viewRows = 32767)
-      : keyboardBackup_(std::cin.rdbuf()) {
-    auto device =
-        std::make_unique<RecordingScreenDevice>(ScreenBuffer(size, largestWindow), viewRows);
-    device_ = device.get();
+      : ConsoleFixture(
+            std::make_unique<RecordingScreenDevice>(ScreenBuffer(size, largestWindow), viewRows)) {}
+  // On a recording device of the test's own.
+  explicit ConsoleFixture(std::unique_ptr<RecordingScreenDevice> device)
+      : keyboardBackup_(std::cin.rdbuf()), device_(device.get()) {
     installConsoleDevice(std::move(device));
     std::cin.rdbuf(&keyboard_);
     std::cin.clear();
@@ -81,5 +82,15 @@ class ConsoleFixture {
  private:
   std::streambuf* keyboardBackup_;
   ScriptedKeyboard keyboard_;
-  RecordingScreenDevice* device_ = nullptr;
+  RecordingScreenDevice* device_;
+};
+
+// The fixture on a recording device of a kind of the test's own, made from
+// the screen it starts with, and handed back as that kind.
+template <typename Device>
+class ConsoleFixtureOn : public ConsoleFixture {
+ public:
+  explicit ConsoleFixtureOn(ScreenBuffer screen)
+      : ConsoleFixture(std::make_unique<Device>(std::move(screen))) {}
+  Device& device() { return static_cast<Device&>(ConsoleFixture::device()); }
 };
