@@ -25,6 +25,7 @@
 #include "platform/posix/terminal_keyboard.h"
 #include "platform/posix/terminal_renderer.h"
 #include "support/scripted_game.h"
+#include "support/standard_input.h"
 
 namespace {
 
@@ -97,14 +98,12 @@ std::vector<Question> playOnPty(const std::vector<std::string>& script) {
     MeasuredDevice* measured = device.get();
     TerminalDeviceConsole console(*measured);
     TerminalKeyboard keyboard(terminal, console, true);
-    std::streambuf* saved = std::cin.rdbuf(&keyboard);
+    StandardInputFrom input(keyboard);
     installConsoleDevice(std::move(device));
     playWholeRun();
     questions = measured->questions();
     keyboard.release();
     installConsoleDevice(nullptr);
-    std::cin.rdbuf(saved);
-    std::cin.clear();
   }
   ::close(user);
   ::close(terminal);

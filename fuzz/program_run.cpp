@@ -4,13 +4,13 @@
 
 #include "console/console_state.h"
 #include "game/application.h"
+#include "support/standard_input.h"
 #include "typed_input.h"
 
 ProgramRun runProgram(std::string_view input, std::unique_ptr<ScreenBufferDevice> device) {
   ProgramRun run;
   TypedInput keyboard(input, device->screen());
-  std::streambuf* const realInput = std::cin.rdbuf(&keyboard);
-  std::cin.clear();
+  StandardInputFrom standardInput(keyboard);
   installConsoleDevice(std::move(device));
   const RunOutcome outcome = playWholeRun();
   run.game = outcome.game;
@@ -19,7 +19,5 @@ ProgramRun runProgram(std::string_view input, std::unique_ptr<ScreenBufferDevice
   consoleDevice().flush();
   run.linesRead = keyboard.linesRead();
   run.device = installConsoleDevice(nullptr);
-  std::cin.rdbuf(realInput);
-  std::cin.clear();
   return run;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "platform/screen_buffer_device.h"
 #include "platform/terminal_view.h"
 #include "support/scripted_keyboard.h"
+#include "support/standard_input.h"
 
 // A screen buffer device that keeps a copy of the screen each time the game
 // waits for the keyboard: what the user saw at each typed line. It follows
@@ -56,17 +56,10 @@ class ConsoleFixture {
       : ConsoleFixture(
             std::make_unique<RecordingScreenDevice>(ScreenBuffer(size, largestWindow), viewRows)) {}
   // On a recording device of the test's own.
-  explicit ConsoleFixture(std::unique_ptr<RecordingScreenDevice> device)
-      : keyboardBackup_(std::cin.rdbuf()), device_(device.get()) {
+  explicit ConsoleFixture(std::unique_ptr<RecordingScreenDevice> device) : device_(device.get()) {
     installConsoleDevice(std::move(device));
-    std::cin.rdbuf(&keyboard_);
-    std::cin.clear();
   }
-  ~ConsoleFixture() {
-    installConsoleDevice(nullptr);
-    std::cin.rdbuf(keyboardBackup_);
-    std::cin.clear();
-  }
+  ~ConsoleFixture() { installConsoleDevice(nullptr); }
   ConsoleFixture(const ConsoleFixture&) = delete;
   ConsoleFixture& operator=(const ConsoleFixture&) = delete;
 
@@ -80,8 +73,8 @@ class ConsoleFixture {
   const std::vector<int>& viewTops() { return device_->viewTops(); }
 
  private:
-  std::streambuf* keyboardBackup_;
   ScriptedKeyboard keyboard_;
+  StandardInputFrom input_{keyboard_};
   RecordingScreenDevice* device_;
 };
 

@@ -14,6 +14,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "platform/posix/terminal_keyboard.h"
 #include "platform/posix/terminal_signals.h"
 #include "support/scoped_locale.h"
+#include "support/standard_input.h"
 #include "support/vterm_screen.h"
 
 // The terminal device and the keyboard on a real pseudo-terminal, the test as
@@ -233,19 +235,16 @@ class CheckedDevice : public TerminalDevice {
 // keyboard, as the program does on a terminal, and puts everything back after.
 class TerminalGame {
  public:
-  TerminalGame(Coord size, std::vector<std::string> script)
-      : pty_(size), savedKeyboard_(std::cin.rdbuf()) {
+  TerminalGame(Coord size, std::vector<std::string> script) : pty_(size) {
     auto device = std::make_unique<CheckedDevice>(pty_, size, std::move(script));
     device_ = device.get();
     console_ = std::make_unique<TerminalDeviceConsole>(*device_);
     keyboard_ = std::make_unique<TerminalKeyboard>(pty_.terminal(), *console_, true);
     installConsoleDevice(std::move(device));
-    std::cin.rdbuf(keyboard_.get());
-    std::cin.clear();
+    input_.emplace(*keyboard_);
   }
   ~TerminalGame() {
-    std::cin.rdbuf(savedKeyboard_);
-    std::cin.clear();
+    input_.reset();
     keyboard_->release();
     installConsoleDevice(nullptr);
   }
@@ -259,8 +258,8 @@ class TerminalGame {
  private:
   ScopedLocale locale_{kUtf8Locale};
   Pty pty_;
-  std::streambuf* savedKeyboard_;
   std::unique_ptr<TerminalDeviceConsole> console_;
   std::unique_ptr<TerminalKeyboard> keyboard_;
+  std::optional<StandardInputFrom> input_;
   CheckedDevice* device_ = nullptr;
 };

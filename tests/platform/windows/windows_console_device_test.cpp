@@ -17,6 +17,7 @@
 #include "game/application.h"
 #include "support/scripted_game.h"
 #include "support/scripted_keyboard.h"
+#include "support/standard_input.h"
 
 // These run on a console screen buffer of their own, never shown, and read
 // back what the console holds, so they pin what Windows does with the calls
@@ -336,12 +337,12 @@ TEST(WindowsConsoleDevice, WholeGamesShowWhatTheConsoleModelShows) {
     PrivateScreenBuffer console;
     std::vector<ConsoleShot> shots;
     installConsoleDevice(std::make_unique<EchoingConsoleDevice>(console.handle(), console, shots));
-    ScriptedKeyboard keyboard(script);
-    std::streambuf* const standardInput = std::cin.rdbuf(&keyboard);
-    playWholeRun();
-    installConsoleDevice(nullptr);
-    std::cin.rdbuf(standardInput);
-    std::cin.clear();
+    {
+      ScriptedKeyboard keyboard(script);
+      StandardInputFrom input(keyboard);
+      playWholeRun();
+      installConsoleDevice(nullptr);
+    }
 
     ASSERT_EQ(shots.size(), model.screens.size());
     for (std::size_t i = 0; i < shots.size(); ++i) {
