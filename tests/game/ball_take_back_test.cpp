@@ -8,6 +8,7 @@
 #include "console/prompts.h"
 #include "game/game_script.h"
 #include "scoring/scoring_test_support.h"
+#include "support/game_lines.h"
 #include "support/scripted_game.h"
 
 namespace {
@@ -20,16 +21,10 @@ struct TypedGame {
 
 // The balls of every player, in the order they are bowled: frame by frame,
 // each player's whole frame in turn.
-std::vector<int> inTurnOrder(const std::vector<std::vector<int>>& playersBalls) {
+std::vector<int> ballsInTurnOrder(const std::vector<std::vector<int>>& playersBalls) {
   std::vector<std::vector<std::vector<int>>> frames;
   for (const std::vector<int>& balls : playersBalls) frames.push_back(framesOf(balls));
-  std::vector<int> order;
-  for (std::size_t frame = 0; frame < static_cast<std::size_t>(kFrameCount); ++frame) {
-    for (const auto& playerFrames : frames) {
-      order.insert(order.end(), playerFrames[frame].begin(), playerFrames[frame].end());
-    }
-  }
-  return order;
+  return inTurnOrder(frames);
 }
 
 // Strikes, spares and open frames, a spare of 0 and 10, a double, and a tenth
@@ -44,7 +39,7 @@ TypedGame soloGame() {
   return {{"1", "Ann"}, kAnn};
 }
 TypedGame pairGame() {
-  return {{"2", "Ann", "Bob"}, inTurnOrder({kAnn, kBob})};
+  return {{"2", "Ann", "Bob"}, ballsInTurnOrder({kAnn, kBob})};
 }
 
 std::vector<std::string> linesOf(const std::vector<int>& balls, std::size_t from, std::size_t to) {
@@ -150,7 +145,7 @@ std::vector<TakeBackCase> takeBackCases() {
       {"the first player's tenth frame, from the last player's", pair, bobsTenth, {"undo", "2"}},
       {"the last player's last ball, at the play-again question", pair, pairEnd, {"undo", "10"}},
       {"names that spell undo are names",
-       {{"undo", "2", "Undo", "undo"}, inTurnOrder({kAnn, kCyd})},
+       {{"undo", "2", "Undo", "undo"}, ballsInTurnOrder({kAnn, kCyd})},
        0,
        {"undo", "5", "undo"}},
   };

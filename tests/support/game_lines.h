@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -10,7 +12,24 @@ struct TypedPlayer {
   std::vector<std::vector<std::string>> frames;
 };
 
-// The lines typed for one game: the count of players, their names, then each
-// frame's turns in the order of turns; a player with no lines for a frame is
-// left out of it. No play-again answer: that is the caller's.
+// Every player's frames, taken frame by frame in the order of turns: all of a
+// player's entries for a frame, then the next player's. A player with no
+// entries for a frame is left out of it.
+template <typename Entry>
+std::vector<Entry> inTurnOrder(const std::vector<std::vector<std::vector<Entry>>>& playersFrames) {
+  std::size_t frames = 0;
+  for (const auto& playerFrames : playersFrames) frames = std::max(frames, playerFrames.size());
+  std::vector<Entry> order;
+  for (std::size_t frame = 0; frame < frames; ++frame) {
+    for (const auto& playerFrames : playersFrames) {
+      if (frame >= playerFrames.size()) continue;
+      order.insert(order.end(), playerFrames[frame].begin(), playerFrames[frame].end());
+    }
+  }
+  return order;
+}
+
+// The lines typed for one game: the count of players, their names, then their
+// frames' lines in the order of turns. No play-again answer: that is the
+// caller's.
 std::vector<std::string> linesInTurnOrder(const std::vector<TypedPlayer>& players);
