@@ -174,13 +174,12 @@ TEST(KeyboardOnPty, APartialAnswerSurvivesResizeContinueAndAStormOfResizes) {
     for (int i = 0; i < 1000; ++i) ::raise(SIGWINCH);
     note("after the storm");
   });
-  Application application;
-  application.initialize();
+  const RunOutcome run = game.play();
   removeTerminalSignals();
   EXPECT_EQ(device.firstDifference(), "");
   EXPECT_EQ(shown, std::vector<std::string>(3, partial));
-  ASSERT_EQ(application.game().players.size(), 1u);
-  EXPECT_EQ(application.game().players[0].name, "Alice");
+  ASSERT_EQ(run.game.players.size(), 1u);
+  EXPECT_EQ(run.game.players[0].name, "Alice");
 }
 
 // Runs `body` in a child process with the keyboard of `pty` set for keys; the
