@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "console/call_log_device.h"
 #include "console/console_operations.h"
 #include "console/console_state.h"
+#include "support/call_log_device.h"
 #include "support/scoped_locale.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "console/call_log_device.h"
 #include "console/prompts.h"
 #include "game/game.h"
 #include "scoring/scoring_test_support.h"
+#include "support/call_log_device.h"
 #include "support/console_fixture.h"
 #include "support/scoped_locale.h"
 

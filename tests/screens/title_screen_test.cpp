@@ -9,6 +9,7 @@
 #include "console/console_state.h"
 #include "game/application.h"
 #include "screens/screen_checks.h"
+#include "support/call_log_device.h"
 #include "support/console_fixture.h"
 #include "support/screen_golden.h"
 
@@ -175,25 +176,10 @@ TEST(TitleScreen, ConsoleIsMadeAsLargeAsTheDisplayAllows) {
   }
 }
 
-// Records every buffer size the console takes, as the resizes happen.
-class SizeRecordingDevice : public RecordingScreenDevice {
- public:
-  using RecordingScreenDevice::RecordingScreenDevice;
-  bool setScreenBufferSize(Coord size) override {
-    const bool done = RecordingScreenDevice::setScreenBufferSize(size);
-    if (done && (sizes_.empty() || sizes_.back() != size)) sizes_.push_back(size);
-    return done;
-  }
-  const std::vector<Coord>& sizes() const { return sizes_; }
-
- private:
-  std::vector<Coord> sizes_;
-};
-
 TEST(TitleScreen, EachRegistrationAsksForThirtyThenTwentyEightThenRowsForItsPlayers) {
   // A console larger than any the game asks for, so that every size shows.
-  ConsoleFixtureOn<SizeRecordingDevice> console(ScreenBuffer({120, 60}, {200, 100}));
-  SizeRecordingDevice& recorder = console.device();
+  CallLogConsole console(ScreenBuffer({120, 60}, {200, 100}));
+  CallLogDevice& log = console.device();
 
   std::vector<std::string> lines = {"2", "Ann", "Bob"};
   lines.insert(lines.end(), 40, "0");
@@ -202,14 +188,14 @@ TEST(TitleScreen, EachRegistrationAsksForThirtyThenTwentyEightThenRowsForItsPlay
   playWholeRun();
 
   std::vector<int> heights;
-  for (Coord size : recorder.sizes()) {
+  for (Coord size : log.bufferSizes()) {
     if (heights.empty() || heights.back() != size.row) heights.push_back(size.row);
   }
   EXPECT_EQ(heights, (std::vector<int>{30, 28, 34, 30, 28, 43}));
-  EXPECT_EQ(recorder.sizes().back(), (Coord{84, 43}));
+  EXPECT_EQ(log.bufferSizes().back(), (Coord{84, 43}));
 
   // At every question the console has the size of its registration's stage.
-  const std::vector<ScreenBuffer>& shots = recorder.shots();
+  const std::vector<ScreenBuffer>& shots = log.shots();
   // Game 1: the count, two names, 40 balls and the play-again question.
   constexpr std::size_t kReplayCount = 44;
   EXPECT_EQ(shots.at(0).size(), (Coord{84, 28}));

@@ -13,7 +13,9 @@ class CallLogDevice : public RecordingScreenDevice {
   using RecordingScreenDevice::RecordingScreenDevice;
 
   bool setScreenBufferSize(Coord size) override {
-    return logged("buffer " + text(size), RecordingScreenDevice::setScreenBufferSize(size));
+    const bool accepted = RecordingScreenDevice::setScreenBufferSize(size);
+    if (accepted) bufferSizes_.push_back(size);
+    return logged("buffer " + text(size), accepted);
   }
   bool setWindowRect(WindowRect window) override {
     return logged("window " + text(window), RecordingScreenDevice::setWindowRect(window));
@@ -29,7 +31,12 @@ class CallLogDevice : public RecordingScreenDevice {
   }
 
   const std::vector<std::string>& calls() const { return calls_; }
-  void forget() { calls_.clear(); }
+  // Every buffer size the console took, in order.
+  const std::vector<Coord>& bufferSizes() const { return bufferSizes_; }
+  void forget() {
+    calls_.clear();
+    bufferSizes_.clear();
+  }
 
   static std::string text(Coord size) {
     return std::to_string(size.column) + "x" + std::to_string(size.row);
@@ -46,6 +53,7 @@ class CallLogDevice : public RecordingScreenDevice {
   }
 
   std::vector<std::string> calls_;
+  std::vector<Coord> bufferSizes_;
 };
 
 // The console fixture on a call log, for the tests of the resize order.
