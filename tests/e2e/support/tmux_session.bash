@@ -127,9 +127,17 @@ wait_for_calm() {
 
 # Waits for the program to end and gives its exit status.
 wait_for_exit() {
-  local session=$1
-  wait_for_text "$session" "[exit "
-  screen_text "$session" | sed -n 's/^\[exit \([0-9]*\)\]$/\1/p' | tail -n 1
+  local session=$1 status deadline=$((SECONDS + TMUX_WAIT_SECONDS))
+  # The typed `echo "[exit $?]"` shows before its answer: wait for a status line.
+  until status=$(screen_text "$session" | sed -n 's/^\[exit \([0-9]*\)\]$/\1/p' | tail -n 1) &&
+    [[ -n $status ]]; do
+    if ((SECONDS >= deadline)); then
+      show_screen "$session"
+      fail "no exit status showed in $session"
+    fi
+    sleep 0.02
+  done
+  echo "$status"
 }
 
 # Types a line at the question that waits.
