@@ -126,10 +126,11 @@ wait_for_calm() {
 }
 
 # Waits for the program to end and gives its exit status.
+# The shell's report line, not the command that prints it: a typed
+# `echo "[exit $?]"` shows before its output does.
 wait_for_exit() {
   local session=$1 status deadline=$((SECONDS + TMUX_WAIT_SECONDS))
-  # The typed `echo "[exit $?]"` shows before its answer: wait for a status line.
-  until status=$(screen_text "$session" | sed -n 's/^\[exit \([0-9]*\)\]$/\1/p' | tail -n 1) &&
+  until status=$(screen_text "$session" | sed -n 's/^\[exit \([0-9][0-9]*\)\]$/\1/p' | tail -n 1)
     [[ -n $status ]]; do
     if ((SECONDS >= deadline)); then
       show_screen "$session"
