@@ -41,7 +41,7 @@ class BoundedOutput {
 
 // One conversion of the format, its '*' taken from the values.
 struct Conversion {
-  std::string spec;  // "%" up to and including the conversion letter
+  std::string directive;  // "%" up to and including the conversion letter
   std::string_view length;
   bool leftAligned = false;
   int width = -1;
@@ -61,24 +61,24 @@ int readNumber(const char*& at) {
 
 // Reads the conversion after a '%'; false for one that is not.
 bool readConversion(const char*& at, std::va_list& values, Conversion& conversion) {
-  std::string spec(1, '%');
+  std::string directive(1, '%');
   while (*at != '\0' && kFlags.find(*at) != std::string_view::npos) {
     conversion.leftAligned = conversion.leftAligned || *at == '-';
-    spec += *at++;
+    directive += *at++;
   }
   if (*at == '*') {
     ++at;
     conversion.width = va_arg(values, int);
     if (conversion.width < 0) {
       conversion.leftAligned = true;
-      spec += '-';
+      directive += '-';
       conversion.width = -conversion.width;
     }
   } else if (*at >= '0' && *at <= '9') {
     conversion.width = readNumber(at);
     if (conversion.width < 0) return false;
   }
-  if (conversion.width >= 0) spec += std::to_string(conversion.width);
+  if (conversion.width >= 0) directive += std::to_string(conversion.width);
   if (*at == '.') {
     ++at;
     if (*at == '*') {
@@ -88,32 +88,32 @@ bool readConversion(const char*& at, std::va_list& values, Conversion& conversio
       conversion.precision = readNumber(at);
       if (conversion.precision < 0) return false;
     }
-    if (conversion.precision >= 0) spec += '.' + std::to_string(conversion.precision);
+    if (conversion.precision >= 0) directive += '.' + std::to_string(conversion.precision);
   }
   const char* lengthStart = at;
   while (*at != '\0' && std::strchr("hljztL", *at) != nullptr) ++at;
   conversion.length = {lengthStart, static_cast<std::size_t>(at - lengthStart)};
-  spec += conversion.length;
+  directive += conversion.length;
   if (*at == '\0') return false;
   conversion.letter = *at++;
-  spec += conversion.letter;
-  conversion.spec = std::move(spec);
+  directive += conversion.letter;
+  conversion.directive = std::move(directive);
   return true;
 }
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
 template <typename Value>
-bool appendFormatted(BoundedOutput& out, const std::string& spec, Value value) {
+bool appendFormatted(BoundedOutput& out, const std::string& directive, Value value) {
   char piece[kLongestPiece];
-  const int length = std::snprintf(piece, sizeof piece, spec.c_str(), value);
+  const int length = std::snprintf(piece, sizeof piece, directive.c_str(), value);
   if (length < 0) return false;
   if (static_cast<std::size_t>(length) < sizeof piece) {
     out.append({piece, static_cast<std::size_t>(length)});
     return true;
   }
   std::string whole(static_cast<std::size_t>(length) + 1, '\0');
-  std::snprintf(whole.data(), whole.size(), spec.c_str(), value);
+  std::snprintf(whole.data(), whole.size(), directive.c_str(), value);
   out.append({whole.data(), static_cast<std::size_t>(length)});
   return true;
 }
@@ -132,23 +132,24 @@ void appendText(BoundedOutput& out, const Conversion& conversion, const char* va
 }
 
 bool appendSigned(BoundedOutput& out, const Conversion& c, std::va_list& values) {
-  if (c.length == "l") return appendFormatted(out, c.spec, va_arg(values, long));
-  if (c.length == "ll") return appendFormatted(out, c.spec, va_arg(values, long long));
-  if (c.length == "j") return appendFormatted(out, c.spec, va_arg(values, std::intmax_t));
+  if (c.length == "l") return appendFormatted(out, c.directive, va_arg(values, long));
+  if (c.length == "ll") return appendFormatted(out, c.directive, va_arg(values, long long));
+  if (c.length == "j") return appendFormatted(out, c.directive, va_arg(values, std::intmax_t));
   if (c.length == "z" || c.length == "t") {
-    return appendFormatted(out, c.spec, va_arg(values, std::ptrdiff_t));
+    return appendFormatted(out, c.directive, va_arg(values, std::ptrdiff_t));
   }
-  return appendFormatted(out, c.spec, va_arg(values, int));
+  return appendFormatted(out, c.directive, va_arg(values, int));
 }
 
 bool appendUnsigned(BoundedOutput& out, const Conversion& c, std::va_list& values) {
-  if (c.length == "l") return appendFormatted(out, c.spec, va_arg(values, unsigned long));
-  if (c.length == "ll") return appendFormatted(out, c.spec, va_arg(values, unsigned long long));
-  if (c.length == "j") return appendFormatted(out, c.spec, va_arg(values, std::uintmax_t));
+  if (c.length == "l") return appendFormatted(out, c.directive, va_arg(values, unsigned long));
+  if (c.length == "ll")
+    return appendFormatted(out, c.directive, va_arg(values, unsigned long long));
+  if (c.length == "j") return appendFormatted(out, c.directive, va_arg(values, std::uintmax_t));
   if (c.length == "z" || c.length == "t") {
-    return appendFormatted(out, c.spec, va_arg(values, std::size_t));
+    return appendFormatted(out, c.directive, va_arg(values, std::size_t));
   }
-  return appendFormatted(out, c.spec, va_arg(values, unsigned));
+  return appendFormatted(out, c.directive, va_arg(values, unsigned));
 }
 
 bool appendConversion(BoundedOutput& out, const Conversion& c, std::va_list& values) {
@@ -169,7 +170,7 @@ bool appendConversion(BoundedOutput& out, const Conversion& c, std::va_list& val
     case 'X':
       return appendUnsigned(out, c, values);
     case 'c':
-      return c.length.empty() && appendFormatted(out, c.spec, va_arg(values, int));
+      return c.length.empty() && appendFormatted(out, c.directive, va_arg(values, int));
     case 'f':
     case 'F':
     case 'e':
@@ -178,10 +179,10 @@ bool appendConversion(BoundedOutput& out, const Conversion& c, std::va_list& val
     case 'G':
     case 'a':
     case 'A':
-      if (c.length == "L") return appendFormatted(out, c.spec, va_arg(values, long double));
-      return appendFormatted(out, c.spec, va_arg(values, double));
+      if (c.length == "L") return appendFormatted(out, c.directive, va_arg(values, long double));
+      return appendFormatted(out, c.directive, va_arg(values, double));
     case 'p':
-      return appendFormatted(out, c.spec, va_arg(values, void*));
+      return appendFormatted(out, c.directive, va_arg(values, void*));
     case 'n':
       // Writing through a pointer is no part of formatting text.
       va_arg(values, void*);
