@@ -6,18 +6,12 @@ set -u
 source "$(dirname "$0")/support/tmux_session.bash"
 tmux_setup "$@"
 
-# What to type to reach each kind of question, and the question's text.
+# What to type to reach each kind of question (QUESTION holds its text).
 declare -A REACH=(
   [count]=""
   [name]="2"
   [ball]=$'1\nAnn'
   [again]=$'1\nAnn'$(printf '\n0%.0s' {1..20})
-)
-declare -A QUESTION=(
-  [count]="Please enter the number of players (1-6):"
-  [name]="Please enter a name for player 1:"
-  [ball]="How many pins were hit on this bowl?"
-  [again]="Would you like to play again?"
 )
 declare -A STATUS=([INT]=130 [TERM]=143 [HUP]=129 [QUIT]=131)
 

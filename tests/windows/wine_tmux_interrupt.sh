@@ -18,12 +18,6 @@ declare -A REACH=(
   [ball]=$'1\nAnn\n10'
   [again]=$'1\nAnn'$(printf '\n0%.0s' {1..20})
 )
-declare -A QUESTION=(
-  [count]="Please enter the number of players (1-6):"
-  [name]="Please enter a name for player 1:"
-  [ball]="How many pins were hit on this bowl?"
-  [again]="Would you like to play again?"
-)
 
 for kind in "${!QUESTION[@]}"; do start_game "$kind"; done
 for kind in "${!QUESTION[@]}"; do

@@ -340,3 +340,12 @@ type_ahead_to_bobs_fifth_frame() {
   wait_for_cursor "$session" 38,14
   wait_for_calm "$session"
 }
+
+# The text of each kind of question, for the scripts that stop the game at
+# each of them.
+declare -gA QUESTION=(
+  [count]="Please enter the number of players (1-6):"
+  [name]="Please enter a name for player 1:"
+  [ball]="How many pins were hit on this bowl?"
+  [again]="Would you like to play again?"
+)
