@@ -69,22 +69,6 @@ TEST(TerminalSignals, EndingSignalsRestoreTheTerminalAndEndWithTheSignalsOwnStat
   }
 }
 
-TEST(TerminalSignals, ASignalTheProgramWasStartedToIgnoreStaysIgnored) {
-  Pipe terminal;
-  const pid_t pid = spawn([&] {
-    std::signal(SIGHUP, SIG_IGN);
-    installTerminalSignals(terminal.writer());
-    setRestoreSequence(kRestore);
-    ::raise(SIGHUP);
-    ::_exit(7);
-  });
-  int status = 0;
-  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 7);
-  EXPECT_EQ(terminal.readAll(), "");
-}
-
 TEST(TerminalSignals, AStopRestoresTheTerminalFirstAndTheContinueAsksForARepaint) {
   Pipe terminal;
   Pipe input;
@@ -139,20 +123,36 @@ void noteFault(int) {
   ::_exit(9);
 }
 
-TEST(TerminalSignals, AFaultHandlerAlreadyInPlaceKeepsTheFault) {
-  Pipe terminal;
-  const pid_t pid = spawn([&] {
-    std::signal(SIGILL, noteFault);
-    installTerminalSignals(terminal.writer());
-    setRestoreSequence(kRestore);
-    ::raise(SIGILL);
-    ::_exit(1);
-  });
-  int status = 0;
-  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 9);
-  EXPECT_EQ(terminal.readAll(), "");
+// An action the program was started with (a hang-up ignored, as under nohup)
+// or that a debugger or sanitizer put in place (a fault handler) stays in
+// force: no restore is written, and the program goes on as that action says.
+TEST(TerminalSignals, AnActionAlreadyInPlaceStaysInForce) {
+  struct KeptAction {
+    const char* what;
+    int signal;
+    void (*action)(int);
+    int exitStatus;
+  };
+  const KeptAction cases[] = {
+      {"a signal the program was started to ignore", SIGHUP, SIG_IGN, 7},
+      {"a fault handler already in place", SIGILL, noteFault, 9},
+  };
+  for (const KeptAction& kept : cases) {
+    SCOPED_TRACE(kept.what);
+    Pipe terminal;
+    const pid_t pid = spawn([&] {
+      std::signal(kept.signal, kept.action);
+      installTerminalSignals(terminal.writer());
+      setRestoreSequence(kRestore);
+      ::raise(kept.signal);
+      ::_exit(7);
+    });
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), kept.exitStatus);
+    EXPECT_EQ(terminal.readAll(), "");
+  }
 }
 
 TEST(TerminalSignals, RemovingPutsBackTheActionsThatWereThere) {
