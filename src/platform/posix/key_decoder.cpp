@@ -179,6 +179,11 @@ void KeyDecoder::finishPending(std::vector<Key>& keys) {
   }
 }
 
+void KeyDecoder::dropPending(unsigned char byte, std::vector<Key>& keys) {
+  finish(keyOf(KeyKind::Ignored), keys);
+  ground(byte, keys);
+}
+
 void KeyDecoder::collect(unsigned char byte) {
   if (pending_.size() < kLongestKept) {
     pending_ += static_cast<char>(byte);
@@ -264,15 +269,13 @@ void KeyDecoder::escape(unsigned char byte, std::vector<Key>& keys) {
     collect(byte);
   } else if (byte == kEscape) {
     // The first escape was a key of its own.
-    finish(keyOf(KeyKind::Ignored), keys);
-    ground(byte, keys);
+    dropPending(byte, keys);
   } else if (byte >= 0x30 && byte <= 0x7F) {
     // Alt with a key, or the end of a short escape sequence.
     finish(keyOf(KeyKind::Ignored), keys);
   } else {
     // A control or a character: the escape was a key of its own.
-    finish(keyOf(KeyKind::Ignored), keys);
-    ground(byte, keys);
+    dropPending(byte, keys);
   }
 }
 
@@ -283,8 +286,7 @@ void KeyDecoder::controlSequence(unsigned char byte, std::vector<Key>& keys) {
   }
   if (!isFinal(byte)) {
     // Cut short: what came so far is dropped, the byte counts on its own.
-    finish(keyOf(KeyKind::Ignored), keys);
-    ground(byte, keys);
+    dropPending(byte, keys);
     return;
   }
   const std::string_view parameters = std::string_view(pending_).substr(2);
@@ -315,8 +317,7 @@ void KeyDecoder::singleShift(unsigned char byte, std::vector<Key>& keys) {
     return;
   }
   if (!isFinal(byte)) {
-    finish(keyOf(KeyKind::Ignored), keys);
-    ground(byte, keys);
+    dropPending(byte, keys);
     return;
   }
   if (const auto cursor = cursorKey(byte)) {

@@ -73,6 +73,8 @@ class KeyDecoder {
   void finishString(std::vector<Key>& keys);
   void collect(unsigned char byte);
   void finish(Key key, std::vector<Key>& keys);
+  // What came so far is a key of no meaning; `byte` is read afresh.
+  void dropPending(unsigned char byte, std::vector<Key>& keys);
 
   bool utf8_;
   State state_ = State::Ground;
