@@ -38,7 +38,7 @@ set(TENVALE_POSIX_ONLY_TESTS
 
 # A whole test program is one test: a Wine start for each test case would cost
 # more than the tests.
-foreach(folder game scoring console screens platform)
+foreach(folder game scoring console screens platform command_line)
   file(GLOB sources CONFIGURE_DEPENDS ${folder}/*_test.cpp)
   list(REMOVE_ITEM sources ${TENVALE_POSIX_ONLY_TESTS})
   if(sources)
@@ -85,7 +85,7 @@ foreach(script ${scripts})
   endif()
   add_test(NAME wine.e2e.${name} COMMAND bash ${script} ${TENVALE_WINE_PROGRAM})
   set_tests_properties(wine.e2e.${name} PROPERTIES FIXTURES_REQUIRED wine SKIP_RETURN_CODE 77
-    LABELS "windows;e2e;pipes" ENVIRONMENT TENVALE_RUN_SECONDS=10)
+    LABELS "windows;e2e;pipes" ENVIRONMENT "TENVALE_RUN_SECONDS=10;TENVALE_SYSTEM=windows")
 endforeach()
 file(GLOB scripts CONFIGURE_DEPENDS windows/wine_*.sh)
 foreach(script ${scripts})
