@@ -9,6 +9,7 @@ TEST_PACKAGES := $(BUILD_PACKAGES) pkg-config libgtest-dev libvterm-dev tmux val
 FUZZ_PACKAGES := cmake ninja-build clang libclang-rt-14-dev pkg-config libvterm-dev
 DEB_PACKAGES := $(BUILD_PACKAGES) dpkg-dev file lintian mandoc
 PICTURE_PACKAGES := $(BUILD_PACKAGES) xvfb xterm imagemagick fonts-dejavu-core
+WINDOWS_PICTURE_PACKAGES := $(WINDOWS_PACKAGES) wine64 xvfb xdotool imagemagick
 CONTRAST_PACKAGES := $(BUILD_PACKAGES) xvfb xterm xdotool imagemagick
 WINDOWS_PACKAGES := cmake ninja-build g++-mingw-w64-x86-64-posix python3 zip
 WINDOWS_ZIP_CHECK_PACKAGES := $(WINDOWS_PACKAGES) unzip binutils
@@ -17,7 +18,7 @@ WINDOWS_TEST_PACKAGES := $(TEST_PACKAGES) $(WINDOWS_PACKAGES) googletest wine64 
 # As many jobs as the machine has cores; `make test JOBS=4` on a shared one.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: play test test-sanitizers fuzz fuzz-ci bench contrast deb check-deb pictures windows windows-zip check-windows-zip test-windows clean
+.PHONY: play test test-sanitizers fuzz fuzz-ci bench contrast deb check-deb pictures windows-picture windows windows-zip check-windows-zip test-windows clean
 
 play:
 	@scripts/install-packages.sh $(BUILD_PACKAGES)
@@ -78,6 +79,11 @@ pictures:
 	cmake --preset play >/dev/null
 	cmake --build --preset play -j $(JOBS)
 	doc/make-pictures.sh build/play/tenvale
+
+# The README's picture of the Windows build, in a console window of Wine's.
+windows-picture: windows
+	@scripts/install-packages.sh $(WINDOWS_PICTURE_PACKAGES)
+	doc/make-windows-picture.sh build/windows/tenvale.exe
 
 # build/windows/tenvale.exe, for 64-bit Windows, cross-built with mingw-w64.
 windows:

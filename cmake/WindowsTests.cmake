@@ -96,8 +96,18 @@ foreach(script ${scripts})
 endforeach()
 
 # The prefix is made before the first test and its wineserver stopped after
-# the last, whatever failed.
-add_test(NAME wine.prefix COMMAND env ${TENVALE_WINE_ENV} ${TENVALE_WINE} wineboot --init)
+# the last, whatever failed. The server is started first and made to persist:
+# one a program starts shuts down a second after the last program ends, and a
+# test starting then, as happens under load, fails at once or waits for a new
+# server and its services. Servers and services keep the standard error of the
+# program that started them: ctest would wait for them on a test's output, so
+# here they have /dev/null, and what wineboot says goes to a log shown after.
+add_test(NAME wine.prefix COMMAND env ${TENVALE_WINE_ENV} sh -c [=[
+  "$0" -p </dev/null >/dev/null 2>&1 || exit
+  "$1" wineboot --init </dev/null >"$2" 2>&1
+  status=$?
+  cat "$2"
+  exit $status]=] ${TENVALE_WINESERVER} ${TENVALE_WINE} ${CMAKE_BINARY_DIR}/wineboot.log)
 set_tests_properties(wine.prefix PROPERTIES FIXTURES_SETUP wine LABELS windows)
 add_test(NAME wine.stop COMMAND env ${TENVALE_WINE_ENV} sh -c "\"$0\" --kill; exit 0"
   ${TENVALE_WINESERVER})
