@@ -95,6 +95,13 @@ foreach(script ${scripts})
     LABELS "windows;e2e;tmux")
 endforeach()
 
+# The install rules: the Windows layout.
+add_test(NAME wine.install.installed_files
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install/windows_installed_files.sh ${PROJECT_BINARY_DIR}
+          ${TENVALE_WINE})
+set_tests_properties(wine.install.installed_files PROPERTIES FIXTURES_REQUIRED wine
+  ENVIRONMENT "${TENVALE_WINE_ENV}" LABELS "windows;install")
+
 # The prefix is made before the first test and its wineserver stopped after
 # the last, whatever failed. The server is started first and made to persist:
 # one a program starts shuts down a second after the last program ends, and a
