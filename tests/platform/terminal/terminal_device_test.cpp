@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "console/console_state.h"
-#include "game/application.h"
+#include "run/application.h"
 #include "platform/posix/terminal_device_console.h"
 #include "platform/posix/terminal_keyboard.h"
 #include "platform/posix/terminal_signals.h"
