@@ -44,9 +44,9 @@ x86_64-w64-mingw32-objdump -h "$exe" | grep -q '\.debug' && { echo "FAIL: not st
 # The resource types at the top of the resource directory: 3 icon images,
 # 14 the icon group, 16 the version, 24 the manifest.
 types=$(sed -n '/^The .rsrc Resource Directory section:/,$p' <<<"$headers" | grep -E '^0[0-9a-f]{2}   Entry' |
-  sed -E 's/.*ID: 0x0*([0-9a-f]+),.*/\1/')
-echo "resource types (hexadecimal): $(echo $types)"
-[ "$(echo $types)" = "3 e 10 18" ] || { echo "FAIL: resource types $types" >&2; exit 1; }
+  sed -E 's/.*ID: 0x0*([0-9a-f]+),.*/\1/' | paste -s -d ' ')
+echo "resource types (hexadecimal): $types"
+[ "$types" = "3 e 10 18" ] || { echo "FAIL: resource types $types" >&2; exit 1; }
 for setting in '<activeCodePage xmlns="http://schemas.microsoft.com/SMI/2019/WindowsSettings">UTF-8</activeCodePage>' \
   '<longPathAware xmlns="http://schemas.microsoft.com/SMI/2016/WindowsSettings">true</longPathAware>' \
   '<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>'; do
