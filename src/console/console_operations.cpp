@@ -1,12 +1,9 @@
 #include "console/console_operations.h"
 
 #include <algorithm>
-#include <cstdarg>
-#include <cstdio>
 #include <iostream>
 #include <string>
 
-#include "console/column_format.h"
 #include "console/console_state.h"
 #include "platform/text/text_characters.h"
 
@@ -91,16 +88,6 @@ void setTitleAndSize(int width, int height, const char* title) {
 
 void printText(std::string_view text) {
   std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
-}
-
-void printFormatted(const char* format, ...) {
-  char buffer[kPrintBufferSize];
-  va_list values;
-  va_start(values, format);
-  const int length = formatInColumns(buffer, sizeof buffer, format, values);
-  va_end(values);
-  // Longer output is cut at the buffer; the text ends at its NUL.
-  if (length >= 0) printText(buffer);
 }
 
 void setTextColor(std::uint16_t foreground) {
