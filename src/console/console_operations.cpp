@@ -14,7 +14,6 @@ constexpr char32_t kBlank = U' ';
 // On failure the earlier contents stay, as the console leaves them.
 ScreenBufferInfo& readScreenInfo() {
   ConsoleState& state = consoleState();
-  std::cout.flush();
   consoleDevice().readScreenBufferInfo(state.screenInfo);
   return state.screenInfo;
 }
@@ -81,7 +80,6 @@ void setTitleAndSize(int width, int height, const char* title) {
   for (const char* byte = title; *byte != '\0' && wide.size() < kLongestTitle; ++byte) {
     wide += static_cast<char32_t>(static_cast<unsigned char>(*byte));
   }
-  std::cout.flush();
   consoleDevice().setTitle(wide);
   setConsoleSize(width, height);
 }
@@ -106,12 +104,10 @@ void popTextColor() {
   if (stack.empty()) return;
   const std::uint16_t attributes = stack.back();
   stack.pop_back();
-  std::cout.flush();
   setAttributes(attributes);
 }
 
 void moveCursor(int column, int row) {
-  std::cout.flush();
   consoleDevice().setCursorPosition({toShort(column), toShort(row)});
 }
 

@@ -5,7 +5,6 @@
 
 #include <cerrno>
 #include <chrono>
-#include <iostream>
 #include <vector>
 
 #include "platform/posix/raw_keyboard_mode.h"
@@ -62,7 +61,6 @@ void TerminalKeyboard::awaitTerminalReplies(int milliseconds) {
 
 TerminalKeyboard::int_type TerminalKeyboard::underflow() {
   if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-  std::cout.flush();
   if (ended_ || console_ == nullptr) {
     if (console_ != nullptr) console_->showPending();
     return traits_type::eof();
