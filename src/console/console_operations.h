@@ -14,7 +14,6 @@
 
 inline constexpr std::size_t kPrintBufferSize = 128;
 inline constexpr int kClearedRowCount = 30;
-inline constexpr int kClearedColumnCount = 80;
 inline constexpr int kMinimumConsoleDimension = 10;
 
 void clearScreen();
