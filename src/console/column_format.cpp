@@ -46,7 +46,7 @@ void appendValue(BoundedOutput& out, const FormatConversion& conversion, const F
     appendField(out, conversion, value.text != nullptr ? value.text : "(null)");
     return;
   }
-  char digits[std::numeric_limits<long long>::digits10 + 3];
+  char digits[std::numeric_limits<int>::digits10 + 3];
   const auto written = std::to_chars(std::begin(digits), std::end(digits), value.number);
   appendField(out, conversion, {digits, static_cast<std::size_t>(written.ptr - digits)});
 }

@@ -4,7 +4,6 @@
 #include <concepts>
 #include <cstddef>
 #include <initializer_list>
-#include <limits>
 #include <string_view>
 
 // The formats of the system's own: text, "%%", and "%d" for a number or "%s"
@@ -13,14 +12,9 @@
 // A format is checked as the program compiles: another conversion, or values
 // of another kind or count, do not compile.
 
+// The values the formats take: the system's numbers are ints, its texts C strings.
 template <typename Value>
-concept FormatNumber =
-    std::integral<Value> && !std::same_as<Value, bool> && !std::same_as<Value, char> &&
-    !std::same_as<Value, signed char> && !std::same_as<Value, unsigned char> &&
-    !std::same_as<Value, char8_t> && !std::same_as<Value, char16_t> &&
-    !std::same_as<Value, char32_t> && !std::same_as<Value, wchar_t> &&
-    std::numeric_limits<Value>::max() <= std::numeric_limits<long long>::max();
-
+concept FormatNumber = std::same_as<Value, int>;
 template <typename Value>
 concept FormatText = std::same_as<Value, const char*> || std::same_as<Value, char*>;
 
@@ -29,7 +23,7 @@ enum class FormatKind { Number, Text };
 // One value, as the formatter takes it.
 struct FormatValue {
   FormatKind kind = FormatKind::Number;
-  long long number = 0;
+  int number = 0;
   const char* text = nullptr;
 };
 
@@ -37,7 +31,7 @@ template <typename Value>
 requires FormatNumber<Value> || FormatText<Value>
 constexpr FormatValue toFormatValue(Value value) {
   if constexpr (FormatNumber<Value>) {
-    return {FormatKind::Number, static_cast<long long>(value), nullptr};
+    return {FormatKind::Number, value, nullptr};
   } else {
     return {FormatKind::Text, 0, value};
   }
