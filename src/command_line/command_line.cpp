@@ -106,12 +106,21 @@ std::string usageText(const SystemConventions& system) {
          "\n"
          "Answer each question with a word and Enter:\n"
          "  1 to 6    how many are playing\n"
-         "  a name    for each player, 3 to 16 characters, no two alike\n"
+         "  a name    for each player, 3 to 16 columns wide, no two alike\n"
+         "            (a letter of any script takes one column, a Chinese or\n"
+         "            Japanese character or an emoji two)\n"
          "  0 to 10   how many pins the ball hit\n"
+         "  f, foul   at the pins question, a foul: it counts 0 and is marked F\n"
          "  undo      at the pins question, takes back the last ball (again and again,\n"
          "            back to the game's first); at the play-again question, the\n"
          "            game's last ball\n"
-         "  y, yes    play again; any other answer ends the run\n" +
+         "  y, yes    play again, with new players\n"
+         "  same      play again with the same players in the same order; from a night's\n"
+         "            second game on, its series shows beside the trophy\n"
+         "Any other answer to \"play again\" ends the run; f, foul, undo, y, yes and same\n"
+         "are taken in any letter case. The board shows a frame once it is complete:\n"
+         "X and - a strike, / a spare (X for a 10 after a 0 or a foul: it scores as a\n"
+         "spare), - no pins, F a foul, else the pin count.\n" +
          interruptAndEndOfInput(system) +
          "\n"
          "Options:\n" +
