@@ -1,3 +1,5 @@
+#include "screens/scoreboard.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -6,8 +8,7 @@
 
 #include "console/console_operations.h"
 #include "scoring/ball_mark.h"
-#include "screens/running_totals.h"
-#include "screens/scoreboard.h"
+#include "scoring/frame_record.h"
 
 namespace {
 
@@ -54,6 +55,25 @@ void drawMarks(const std::vector<FrameRecord>& frames, int row) {
     printAt(kSecondMarkColumn + offset, row, ballMark(frames[i], 1));
     if (i + 1 == kFrameCount) printAt(kThirdMarkColumn, row, ballMark(frames[i], 2));
   }
+}
+
+// The total shown under each completed frame: the score from frame 1 up to
+// that frame, or nothing for a frame still owed bonus balls, whose score is
+// left out until they are thrown.
+std::vector<std::optional<int>> runningTotals(const std::vector<FrameRecord>& frames) {
+  std::vector<std::optional<int>> totals;
+  int sum = 0;
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    // The tenth frame's extra is its third ball, never an owed one.
+    const bool tenth = i + 1 == kFrameCount;
+    if (frames[i].extra != 0 && !tenth) {
+      totals.emplace_back();
+      continue;
+    }
+    sum += frames[i].score;
+    totals.emplace_back(sum);
+  }
+  return totals;
 }
 
 void drawTotals(const std::vector<FrameRecord>& frames, int row) {
