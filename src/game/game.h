@@ -1,18 +1,34 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
-#include "game/game_hooks.h"
 #include "game/name_check.h"
 #include "scoring/ball.h"
 #include "scoring/player.h"
 #include "screens/game_view.h"
+#include "screens/night_series.h"
 
 inline constexpr int kFewestPlayers = 1;
 inline constexpr int kMostPlayers = 6;
 inline constexpr const char* kWindowTitle = "Tenvale Bowling!";
+
+struct Game;
+
+// How the game reaches the run it is played in, which lives above it: what it
+// tells and the one thing it asks. Each may be left empty.
+struct GameHooks {
+  // The bowlers have finished registering: a night begins.
+  std::function<void(const Game&)> registered;
+  // The game is final: its play-again question was answered with anything but
+  // "undo" (or the input ended there), and every ball of it was answered. Told
+  // before the next game begins, with the game as it ended.
+  std::function<void(const Game&)> gameFinal;
+  // The night so far with this game the last, for its results screen.
+  std::function<NightSeries(const Game&)> series;
+};
 
 struct Game {
   std::int32_t gameNumber = 1;

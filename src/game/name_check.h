@@ -1,5 +1,6 @@
 #pragma once
 
+// What Game::validateName found of a name; its length is counted in columns.
 enum class NameCheck { BadLength = 0, Duplicate = 1, Valid = 2 };
 
 inline constexpr int kShortestName = 3;
