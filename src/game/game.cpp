@@ -7,7 +7,7 @@
 
 #include "console/console_operations.h"
 #include "console/prompts.h"
-#include "scoring/ball_question.h"
+#include "game/ball_question.h"
 #include "screens/results_screen.h"
 #include "screens/scoreboard.h"
 #include "screens/title_screen.h"

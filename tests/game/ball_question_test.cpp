@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "console/console_operations.h"
-#include "scoring/ball_question.h"
+#include "game/ball_question.h"
+#include "scoring/scoring_test_support.h"
 #include "support/console_fixture.h"
 
 namespace {
@@ -87,6 +88,58 @@ TEST(BallQuestion, UndoIsAnAnswerOnlyWhenThereIsABallToTakeBack) {
     // A refused undo leaves no trace: the question alone stands on its row.
     EXPECT_EQ(console.shots().back().trimmedRowText(kQuestionRow),
               " How many pins were hit on this bowl?");
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Answers typed one per line for the next ball, after the balls already
+// bowled: the refused ones change nothing and the last is taken.
+struct RefusalCase {
+  const char* name;
+  std::vector<int> before;
+  std::vector<std::string> answers;
+  int taken;
+};
+
+std::vector<int> nineGutterFrames() {
+  return repeatedBalls(0, 18);
+}
+
+std::vector<RefusalCase> refusalCases() {
+  const std::vector<int> tenth = nineGutterFrames();
+  return {
+      {"frames 1-9, after 7", {7}, {"4", "11", "3"}, 3},
+      {"frames 1-9, after 0 a 10 is a spare", {0}, {"11", "10"}, 10},
+      {"tenth, after 7", concat(tenth, {7}), {"4", "3"}, 3},
+      {"tenth, after 3", concat(tenth, {3}), {"9", "8", "7"}, 7},
+      {"tenth, after 10 and 3", concat(tenth, {10, 3}), {"9", "8", "7"}, 7},
+      {"tenth, after 10 and 10", concat(tenth, {10, 10}), {"11", "10"}, 10},
+      {"tenth, after a spare", concat(tenth, {4, 6}), {"11", "10"}, 10},
+      // Not numbers, below and above the pins: refused for every ball.
+      {"first ball of a game", {}, {"abc", "-1", "11", "4"}, 4},
+      {"second ball of frames 1-9", {2}, {"abc", "-1", "11", "8"}, 8},
+      {"first ball of the tenth", tenth, {"abc", "-1", "11", "10"}, 10},
+      {"second ball of the tenth", concat(tenth, {10}), {"abc", "-1", "11", "10"}, 10},
+      {"third ball of the tenth", concat(tenth, {10, 10}), {"abc", "-1", "11", "0"}, 0},
+      {"a mistyped 5 that wraps past the int range", {}, {"4294967301", "5"}, 5},
+  };
+}
+
+TEST(BallQuestion, RefusedAnswersAreAskedAgainUntilOneIsTaken) {
+  for (const RefusalCase& refusal : refusalCases()) {
+    SCOPED_TRACE(refusal.name);
+    Bowler bowler;
+    bowlBalls(bowler, refusal.before);
+    ConsoleFixture console;
+    console.type(refusal.answers);
+    const BallAnswer answer = askForBall(bowler.player, bowler.frame, true);
+    EXPECT_FALSE(answer.takeBack);
+    EXPECT_EQ(answer.pins, refusal.taken);
+    // Every answer was asked for, one question each, and nothing more.
+    EXPECT_EQ(console.keyboard().linesRead(), static_cast<int>(refusal.answers.size()));
   }
 }
 

@@ -1,4 +1,4 @@
-#include "scoring/ball_question.h"
+#include "game/ball_question.h"
 
 #include "console/console_operations.h"
 #include "console/prompts.h"
