@@ -5,7 +5,6 @@
 #include <string_view>
 #include <type_traits>
 
-#include "console/column_format.h"
 #include "console/format_into.h"
 #include "console/format_string.h"
 #include "platform/console_types.h"

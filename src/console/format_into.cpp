@@ -1,4 +1,4 @@
-#include "console/column_format.h"
+#include "console/format_into.h"
 
 #include <algorithm>
 #include <charconv>
