@@ -106,14 +106,23 @@ struct ShownCase {
 
 const ShownCase kShownCases[] = {
     {"the game's own text", " Lane: 1\n Ann\n", " Lane: 1\n Ann\n", " Lane: 1\n Ann\n"},
-    {"a window title", "\x1b]2;PWNED\x07" "Ann", "?]2;PWNED?Ann", "?]2;PWNED?Ann"},
+    {"a window title",
+     "\x1b]2;PWNED\x07"
+     "Ann",
+     "?]2;PWNED?Ann", "?]2;PWNED?Ann"},
     {"reverse video and red", "\x1b[?5h\x1b[41mBob", "?[?5h?[41mBob", "?[?5h?[41mBob"},
     {"controls that move the cursor", "a\rb\tc\bd\x7f", "a?b?c?d?", "a?b?c?d?"},
-    {"raw C1 controls", "\x9b" "31m\x9d" "0;x", "?31m?0;x", "?31m?0;x"},
-    {"C1 controls in UTF-8", "\xc2\x9b" "2J", "?2J", "??2J"},
+    {"raw C1 controls",
+     "\x9b"
+     "31m\x9d"
+     "0;x",
+     "?31m?0;x", "?31m?0;x"},
+    {"C1 controls in UTF-8",
+     "\xc2\x9b"
+     "2J",
+     "?2J", "??2J"},
     {"letters of the locale", "Jos\xc3\xa9 \xe7\x94\xb0", "Jos\xc3\xa9 \xe7\x94\xb0", "Jos?? ???"},
-    {"a joined emoji family",
-     "\xf0\x9f\x91\xa8\xe2\x80\x8d\xf0\x9f\x91\xa9",
+    {"a joined emoji family", "\xf0\x9f\x91\xa8\xe2\x80\x8d\xf0\x9f\x91\xa9",
      "\xf0\x9f\x91\xa8?\xf0\x9f\x91\xa9", "???????????"},
     {"ill-formed UTF-8", "\xe2\x82z\xff", "??z?", "??z?"},
 };

@@ -74,7 +74,10 @@ const SequenceCase kSequences[] = {
     {"a heart made an emoji", "\xe2\x9d\xa4\xef\xb8\x8f", 2},
     {"a keycap", "1\xef\xb8\x8f\xe2\x83\xa3", 2},
     {"a tag sequence", "\xf0\x9f\x8f\xb4\xf3\xa0\x81\xa7\xf3\xa0\x81\xa2\xf3\xa0\x81\xbf", 5},
-    {"a byte-order mark inside a name", "A\xef\xbb\xbf" "b", 3},
+    {"a byte-order mark inside a name",
+     "A\xef\xbb\xbf"
+     "b",
+     3},
 };
 
 TEST(CharacterWidth, EmojiSequencesAreCountedAsTheirPiecesAndReplacements) {
