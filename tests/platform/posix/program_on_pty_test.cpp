@@ -55,6 +55,8 @@ class ProgramOnPty {
       // A terminal that draws, whatever the environment the tests run in has.
       ::setenv("TERM", "xterm-256color", 1);
       ::unsetenv("NO_COLOR");
+      ::unsetenv("COLORTERM");
+      ::unsetenv("COLORFGBG");
       ::execl(TENVALE_BINARY, TENVALE_BINARY, static_cast<char*>(nullptr));
       ::_exit(127);
     }
@@ -182,8 +184,9 @@ TEST(ProgramOnPty, TheHighlightFollowsTheBackgroundTheTerminalReports) {
   const std::vector<BackgroundCase> cases = {
       {"white, BEL", "\x1b]11;rgb:ffff/ffff/ffff\x07", 94},
       {"Solarized light, ST", "\x1b]11;rgb:fdfd/f6f6/e3e3\x1b\\", 94},
-      {"black", "\x1b]11;rgb:0000/0000/0000\x1b\\", 11},
-      {"no answer", "", 11},
+      {"black", "\x1b]11;rgb:0000/0000/0000\x1b\\", 220},
+      // Not learned: a yellow that reads on black and on white alike.
+      {"no answer", "", 130},
   };
   for (const BackgroundCase& test : cases) {
     SCOPED_TRACE(test.name);
@@ -196,6 +199,7 @@ TEST(ProgramOnPty, TheHighlightFollowsTheBackgroundTheTerminalReports) {
     // "Ann" on the board, and nothing of the reply typed at the question.
     for (std::int16_t column = 15; column < 18; ++column) {
       EXPECT_EQ(program.screen().cell({column, 3}).foreground, test.yellow);
+      EXPECT_TRUE(program.screen().cell({column, 3}).bold);
     }
     EXPECT_EQ(program.screen().rowText(8).find_first_not_of(' ', 38), std::string::npos);
     program.type("\x04");
