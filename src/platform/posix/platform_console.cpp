@@ -27,7 +27,8 @@ namespace {
 constexpr int kStandardInput = 0;
 constexpr int kStandardOutput = 1;
 constexpr int kStandardError = 2;
-// A terminal answers at once; one that answers nothing at all costs this once.
+// A terminal answers at once; one that answers nothing at all costs this
+// once, at the end, if the game ends before it would have answered.
 constexpr int kReplyWaitMilliseconds = 500;
 
 // The console the keyboard types into: the terminal device's, or the device
@@ -117,15 +118,19 @@ std::streambuf& openKeyboard(ConsoleDevice& output) {
   keyboard = &keyboardStorage.make(std::make_unique<PosixTerminalInput>(kStandardInput), *console,
                                    typedHere);
   if (keyboard->editing()) {
-    // Only a terminal whose replies we read is asked anything.
+    // Only a terminal whose replies we read is asked anything. The title
+    // screen is drawn meanwhile; a light background recolours it in place.
     terminalDevice->askTerminalBackground();
-    keyboard->awaitTerminalReplies(kReplyWaitMilliseconds);
+    keyboard->expectTerminalReplies();
   }
   return *keyboard;
 }
 
 void releaseKeyboard() {
-  if (keyboard != nullptr) keyboard->release();
+  if (keyboard != nullptr) {
+    keyboard->awaitTerminalReplies(kReplyWaitMilliseconds);
+    keyboard->release();
+  }
   if (plainConsole != nullptr) plainConsole->forget();
   terminalDevice = nullptr;
 }

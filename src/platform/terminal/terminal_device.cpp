@@ -89,7 +89,9 @@ void TerminalDevice::setTerminalBackground(RgbColour colour) {
 }
 
 Palette TerminalDevice::palette() const {
-  Palette palette = paletteFor(background_);
+  // The background the terminal reports, else the one the environment gives.
+  Palette palette =
+      paletteFor(background_ ? background_ : traits_.background, traits_.directColour);
   palette.colourless = traits_.noColour;
   return palette;
 }

@@ -36,9 +36,12 @@ void TerminalKeyboard::release() {
   input_.reset();
 }
 
+void TerminalKeyboard::expectTerminalReplies() {
+  repliesAwaited_ = editing_;
+}
+
 void TerminalKeyboard::awaitTerminalReplies(int milliseconds) {
   if (!editing_) return;
-  repliesAwaited_ = true;
   using Clock = std::chrono::steady_clock;
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
   while (repliesAwaited_ && !ended_) {
