@@ -33,9 +33,11 @@ using Clock = std::chrono::steady_clock;
 class ProgramOnPty {
  public:
   // `backgroundReply`: what the terminal answers to the background colour
-  // query, if anything.
-  explicit ProgramOnPty(bool nonBlocking, std::string_view backgroundReply = {})
-      : backgroundReply_(backgroundReply), screen_(kSize) {
+  // query, if anything. `answers`: false for a terminal that leaves the
+  // replies to the test.
+  explicit ProgramOnPty(bool nonBlocking, std::string_view backgroundReply = {},
+                        bool answers = true)
+      : answered_(!answers), backgroundReply_(backgroundReply), screen_(kSize) {
     winsize window = {static_cast<unsigned short>(kSize.row),
                       static_cast<unsigned short>(kSize.column), 0, 0};
     if (::openpty(&user_, &terminal_, nullptr, nullptr, &window) != 0) {
@@ -126,6 +128,7 @@ class ProgramOnPty {
   }
 
   const VtermScreen& screen() const { return screen_; }
+  bool asked() const { return seen_.find(kBackgroundQuery) != std::string::npos; }
 
  private:
   int user_ = -1;
@@ -205,6 +208,36 @@ TEST(ProgramOnPty, TheHighlightFollowsTheBackgroundTheTerminalReports) {
     program.type("\x04");
     EXPECT_EQ(program.exitStatus(), 0);
   }
+}
+
+// The title screen does not wait for the replies: they come late, between
+// the keys of the first answer, and the light background they tell recolours
+// the highlight in place; nothing of them is taken as typed.
+TEST(ProgramOnPty, ALateReplyRecoloursInPlaceAndIsNeverTakenAsAnAnswer) {
+  ProgramOnPty program(false, {}, false);
+  ASSERT_TRUE(program.awaitText("Please enter the number of players (1-6):"));
+  EXPECT_TRUE(program.asked());
+  program.type("1");
+  ASSERT_TRUE(program.awaitText("Please enter the number of players (1-6): 1"));
+  program.type("Ann");
+  program.read(20);
+  program.type("\x1b]11;rgb:ffff/ffff/ffff\x1b\\");
+  program.type(kDeviceAttributesReply);
+  program.type("\r");
+  // "1Ann" is no number: asked again, the replies no part of the answer.
+  for (int i = 0; i < 10; ++i) program.read(10);
+  EXPECT_FALSE(program.shows("rgb:"));
+  EXPECT_FALSE(program.shows("62;22"));
+  program.type("1\rAnn\r");
+  ASSERT_TRUE(program.awaitText("Current player's turn: Ann"));
+  ASSERT_TRUE(program.awaitText("How many pins were hit on this bowl?"));
+  for (int i = 0; i < 5; ++i) program.read(10);
+  for (std::int16_t column = 15; column < 18; ++column) {
+    EXPECT_EQ(program.screen().cell({column, 3}).foreground, 94);
+  }
+  EXPECT_FALSE(program.shows("rgb:"));
+  program.type("\x04");
+  EXPECT_EQ(program.exitStatus(), 0);
 }
 
 }  // namespace
