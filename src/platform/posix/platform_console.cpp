@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/no_console_device.h"
+#include "platform/posix/controlling_terminal_replies.h"
 #include "platform/posix/posix_terminal_input.h"
 #include "platform/posix/posix_terminal_output.h"
 #include "platform/posix/raw_keyboard_mode.h"
@@ -67,10 +68,12 @@ class LastingObject {
 LastingObject<SessionConsole> plainConsoleStorage;
 LastingObject<TerminalDeviceConsole> terminalConsoleStorage;
 LastingObject<TerminalKeyboard> keyboardStorage;
+LastingObject<ControllingTerminalReplies> ttyRepliesStorage;
 
 SessionConsole* plainConsole = nullptr;
 TerminalDevice* terminalDevice = nullptr;
 TerminalKeyboard* keyboard = nullptr;
+ControllingTerminalReplies* ttyReplies = nullptr;
 
 // A standard descriptor that is closed gets /dev/null, so that no descriptor
 // the program opens later takes its place and is read or written as if it
@@ -115,6 +118,14 @@ std::streambuf& openKeyboard(ConsoleDevice& output) {
   if (terminalDevice != nullptr) console = &terminalConsoleStorage.make(*terminalDevice);
   const bool typedHere =
       terminalDevice != nullptr && isSameTerminal(kStandardInput, kStandardOutput);
+  if (terminalDevice != nullptr && !typedHere) {
+    // Only standard output is the terminal: its replies come through /dev/tty.
+    ttyReplies = &ttyRepliesStorage.make(*console);
+    if (ttyReplies->open(kStandardOutput, kReplyWaitMilliseconds)) {
+      console = ttyReplies;
+      terminalDevice->askTerminalBackground();
+    }
+  }
   keyboard = &keyboardStorage.make(std::make_unique<PosixTerminalInput>(kStandardInput), *console,
                                    typedHere);
   if (keyboard->editing()) {
@@ -127,6 +138,7 @@ std::streambuf& openKeyboard(ConsoleDevice& output) {
 }
 
 void releaseKeyboard() {
+  if (ttyReplies != nullptr) ttyReplies->finish();
   if (keyboard != nullptr) {
     keyboard->awaitTerminalReplies(kReplyWaitMilliseconds);
     keyboard->release();
