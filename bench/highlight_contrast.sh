@@ -7,7 +7,8 @@
 #   bench/highlight_contrast.sh build/bench/tenvale [background [text [how]]]
 # how: "typed" (the keys typed in xterm: the background is asked and learned),
 # "piped" (the answers piped in, only standard output the terminal) or "tmux"
-# (inside tmux in that xterm). Needs Xvfb, xterm, xdotool and ImageMagick.
+# (inside tmux in that xterm; "tmux-passthrough" with tmux's allow-passthrough
+# on). Needs Xvfb, xterm, xdotool and ImageMagick.
 # bench/highlight_contrast_table.sh runs it over the palettes of the table.
 set -euo pipefail
 program=$(realpath "${1:?usage: highlight_contrast.sh path/to/tenvale [background [text [how]]]}")
@@ -17,7 +18,7 @@ how=${4:-typed}
 for tool in Xvfb xterm xdotool convert; do
   command -v "$tool" >/dev/null || { echo "$tool is needed" >&2; exit 1; }
 done
-[[ $how != tmux ]] || command -v tmux >/dev/null || { echo "tmux is needed" >&2; exit 1; }
+[[ $how != tmux* ]] || command -v tmux >/dev/null || { echo "tmux is needed" >&2; exit 1; }
 
 work=$(mktemp -d)
 display=:$((100 + ($$ + RANDOM) % 400))
@@ -27,7 +28,7 @@ xterm_pid=""
 socket="highlight-contrast-$$"
 cleanup() {
   [[ -n $xterm_pid ]] && kill "$xterm_pid" 2>/dev/null
-  [[ $how == tmux ]] && tmux -L "$socket" kill-server 2>/dev/null
+  [[ $how == tmux* ]] && tmux -L "$socket" kill-server 2>/dev/null
   kill "$xvfb" 2>/dev/null
   rm -rf "$work"
 }
@@ -41,7 +42,11 @@ case $how in
   typed) command=(env LC_ALL=C.UTF-8 "$program") ;;
   piped) command=(sh -c '(printf "1\nAnn\n"; sleep 60) | env LC_ALL=C.UTF-8 "$0"' "$program") ;;
   tmux) command=(tmux -L "$socket" -f /dev/null new-session env LC_ALL=C.UTF-8 "$program") ;;
-  *) echo "how: typed, piped or tmux" >&2; exit 1 ;;
+  tmux-passthrough)
+    echo 'set -g allow-passthrough on' >"$work/tmux.conf"
+    command=(tmux -L "$socket" -f "$work/tmux.conf" new-session env LC_ALL=C.UTF-8 "$program")
+    ;;
+  *) echo "how: typed, piped, tmux or tmux-passthrough" >&2; exit 1 ;;
 esac
 # The default bitmap font: 6 x 13 pixels a cell, a border of 2.
 env -u COLORTERM -u COLORFGBG -u TMUX xterm -bg "$background" -fg "$text" -geometry 84x46+0+0 \

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The highlight's contrast on the palettes it is held to, learned (the keys
-# typed in xterm, which answers the background query) and not learned (the
-# answers piped in; inside tmux), from xterm's pixels: a Markdown table.
+# typed in xterm, which answers the background query; the answers piped in,
+# asked through /dev/tty; inside tmux with its passthrough allowed) and not
+# learned (inside tmux as it comes), from xterm's pixels: a Markdown table.
 #   bench/highlight_contrast_table.sh build/bench/tenvale
 set -euo pipefail
 program=${1:?usage: highlight_contrast_table.sh path/to/tenvale}
@@ -21,7 +22,7 @@ echo "| palette | how | background | text | highlight | highlight : background |
 echo "|---|---|---|---|---|---|---|"
 for palette in "${PALETTES[@]}"; do
   IFS='|' read -r name background text <<<"$palette"
-  for how in typed piped tmux; do
+  for how in typed piped tmux tmux-passthrough; do
     line=$(bash "$here/highlight_contrast.sh" "$program" "$background" "$text" "$how" 2>/dev/null | tail -n 1)
     [[ $line =~ background\ (#[0-9a-f]+),\ text\ (#[0-9a-f]+),\ highlight\ (#[0-9a-f]+),\ highlight\ :\ background\ ([0-9.]+),\ highlight\ :\ text\ ([0-9.]+) ]] ||
       { echo "| $name | $how | (no reading: $line) |"; continue; }

@@ -10,7 +10,8 @@ ControllingTerminalReplies::~ControllingTerminalReplies() {
   finish();
 }
 
-bool ControllingTerminalReplies::open(int outputFd, int waitMilliseconds) {
+bool ControllingTerminalReplies::open(int outputFd, int waitMilliseconds,
+                                      int passthroughMilliseconds) {
   // Only the program's own terminal, and only in the foreground: another's
   // keys are not ours to read, and a read from the background would stop us.
   if (::tcgetsid(outputFd) != ::getsid(0)) return false;
@@ -24,7 +25,7 @@ bool ControllingTerminalReplies::open(int outputFd, int waitMilliseconds) {
     return false;
   }
   waitMilliseconds_ = waitMilliseconds;
-  replies_->expectTerminalReplies();
+  replies_->expectTerminalReplies(passthroughMilliseconds);
   return true;
 }
 

@@ -19,7 +19,7 @@ class ControllingTerminalReplies : public KeyboardConsole {
 
   // Opens the controlling terminal when it is the one `outputFd` draws on and
   // sets it for the replies; true when the query may be sent.
-  bool open(int outputFd, int waitMilliseconds);
+  bool open(int outputFd, int waitMilliseconds, int passthroughMilliseconds);
   // What is drawn shows; then, the first time, the replies are awaited and
   // the terminal's settings put back.
   void showPending() override;

@@ -31,6 +31,8 @@ constexpr int kStandardError = 2;
 // A terminal answers at once; one that answers nothing at all costs this
 // once, at the end, if the game ends before it would have answered.
 constexpr int kReplyWaitMilliseconds = 500;
+// Through tmux, the terminal outside answers a round trip after tmux itself.
+constexpr int kPassthroughWaitMilliseconds = 100;
 
 // The console the keyboard types into: the terminal device's, or the device
 // for standard output that is no terminal, which draws no answers.
@@ -72,6 +74,8 @@ LastingObject<ControllingTerminalReplies> ttyRepliesStorage;
 
 SessionConsole* plainConsole = nullptr;
 TerminalDevice* terminalDevice = nullptr;
+// How long a reply passed through tmux is awaited; 0 outside tmux.
+int passthroughWait = 0;
 TerminalKeyboard* keyboard = nullptr;
 ControllingTerminalReplies* ttyReplies = nullptr;
 
@@ -95,6 +99,7 @@ std::unique_ptr<ConsoleDevice> deviceForStandardOutput() {
   auto device = std::make_unique<TerminalDevice>(
       std::make_unique<PosixTerminalOutput>(kStandardOutput), traits);
   terminalDevice = device.get();
+  passthroughWait = traits.insideTmux ? kPassthroughWaitMilliseconds : 0;
   // Before anything is drawn, so that no signal can leave the terminal half set.
   installTerminalSignals(kStandardOutput);
   return device;
@@ -121,7 +126,7 @@ std::streambuf& openKeyboard(ConsoleDevice& output) {
   if (terminalDevice != nullptr && !typedHere) {
     // Only standard output is the terminal: its replies come through /dev/tty.
     ttyReplies = &ttyRepliesStorage.make(*console);
-    if (ttyReplies->open(kStandardOutput, kReplyWaitMilliseconds)) {
+    if (ttyReplies->open(kStandardOutput, kReplyWaitMilliseconds, passthroughWait)) {
       console = ttyReplies;
       terminalDevice->askTerminalBackground();
     }
@@ -132,7 +137,7 @@ std::streambuf& openKeyboard(ConsoleDevice& output) {
     // Only a terminal whose replies we read is asked anything. The title
     // screen is drawn meanwhile; a light background recolours it in place.
     terminalDevice->askTerminalBackground();
-    keyboard->expectTerminalReplies();
+    keyboard->expectTerminalReplies(passthroughWait);
   }
   return *keyboard;
 }

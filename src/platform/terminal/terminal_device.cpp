@@ -80,7 +80,9 @@ bool TerminalDevice::send(std::string_view bytes) {
 }
 
 void TerminalDevice::askTerminalBackground() {
-  if (!broken_) send(kBackgroundColourQuery);
+  if (broken_) return;
+  if (traits_.insideTmux) send(kPassthroughBackgroundQuery);
+  send(kBackgroundColourQuery);
 }
 
 void TerminalDevice::setTerminalBackground(RgbColour colour) {

@@ -31,7 +31,10 @@ class TerminalKeyboard : public std::streambuf {
   // The background colour query and the device attributes request after it
   // have been sent: their replies are taken as they come, while the questions
   // wait for keys, and never as keys.
-  void expectTerminalReplies();
+  // `passthroughMilliseconds`: inside tmux, the terminal outside is asked too
+  // and answers after tmux has answered the device attributes; its reply is
+  // awaited this long after them.
+  void expectTerminalReplies(int passthroughMilliseconds = 0);
   // Waits at most `milliseconds` for the replies still expected (the device
   // attributes' ends them); keys typed meanwhile are kept for the questions.
   // Before the settings go back, so that no late reply shows as typed text.
@@ -55,6 +58,8 @@ class TerminalKeyboard : public std::streambuf {
   bool editing_ = false;
   bool ended_ = false;
   bool repliesAwaited_ = false;
+  bool backgroundAwaited_ = false;
+  int passthroughMilliseconds_ = 0;
   KeyDecoder decoder_;
   LineEditor editor_;
   // Keys read but not yet applied: typed ahead of their question.

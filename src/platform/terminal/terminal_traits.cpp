@@ -78,6 +78,7 @@ TerminalTraits terminalTraits(const EnvironmentLookup& variable,
   traits.noColour =
       isSet(variable("NO_COLOR")) || (!traits.plain && showsTooFewColours(term, colourCount));
   traits.titleStack = !traits.plain && keepsTitleStack(term, variable);
+  traits.insideTmux = !traits.plain && isSet(variable("TMUX"));
   traits.directColour = takesDirectColour(variable("COLORTERM"));
   traits.background = backgroundOfColorFgBg(variable("COLORFGBG"));
   return traits;

@@ -17,6 +17,8 @@ struct TerminalTraits {
   // also VTE, kitty, foot, alacritty and tmux): the title it had before the
   // game can be given back.
   bool titleStack = false;
+  // TMUX set: the terminal is tmux's pane, inside a terminal of its own.
+  bool insideTmux = false;
   // COLORTERM says the terminal takes direct colours (24 bits).
   bool directColour = false;
   // The background COLORFGBG gives (rxvt, Konsole and others set it), in the

@@ -97,7 +97,7 @@ TEST(TerminalTraits, ATerminalOfFewerThanEightColoursGetsNoColour) {
   EXPECT_EQ(terminfoColourCount(""), std::nullopt);
 }
 
-TEST(TerminalTraits, ColorFgBgGivesTheBackgroundAndColorTermDirectColour) {
+TEST(TerminalTraits, ColorFgBgGivesTheBackgroundColorTermDirectColourAndTmuxItsPane) {
   const struct {
     const char* colorFgBg;
     std::optional<RgbColour> background;
@@ -117,6 +117,9 @@ TEST(TerminalTraits, ColorFgBgGivesTheBackgroundAndColorTermDirectColour) {
         << c.colorFgBg;
   }
   EXPECT_EQ(traitsOf({{"TERM", "xterm"}}).background, std::nullopt);
+  EXPECT_TRUE(traitsOf({{"TERM", "screen"}, {"TMUX", "/tmp/tmux-0/default,1,0"}}).insideTmux);
+  EXPECT_FALSE(traitsOf({{"TERM", "screen"}, {"TMUX", ""}}).insideTmux);
+  EXPECT_FALSE(traitsOf({{"TERM", "dumb"}, {"TMUX", "/tmp/tmux-0/default,1,0"}}).insideTmux);
   for (const char* value : {"truecolor", "24bit"}) {
     EXPECT_TRUE(traitsOf({{"TERM", "xterm"}, {"COLORTERM", value}}).directColour) << value;
   }
