@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <iostream>
 #include <utility>
 #include <vector>
 
@@ -67,7 +66,6 @@ void TerminalKeyboard::awaitTerminalReplies(int milliseconds) {
 
 TerminalKeyboard::int_type TerminalKeyboard::underflow() {
   if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-  std::cout.flush();
   if (ended_ || console_ == nullptr) {
     if (console_ != nullptr) console_->showPending();
     return traits_type::eof();
