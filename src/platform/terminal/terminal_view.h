@@ -25,10 +25,6 @@ class TerminalView {
   // console or of the `window`: brings the cursor into view, unless the user
   // moved the view away; the view stays within the console either way.
   void follow(const ScreenBuffer& model, Coord window);
-  // As above for a window as wide as the console.
-  void follow(const ScreenBuffer& model, int rows) {
-    follow(model, {model.size().column, static_cast<std::int16_t>(rows)});
-  }
   // The next follow brings the cursor into view again.
   void bringBack() { movedAway_ = false; }
   // Moves the view by a window's height or by one row or column, as far as

@@ -189,7 +189,7 @@ class CheckedDevice : public TerminalDevice {
   // Takes what reached the screen and holds the emulator against the model.
   void check(const std::string& when) {
     catchUp();
-    const std::string difference = emulator_.differenceFrom(model(), viewTop());
+    const std::string difference = emulator_.differenceFrom(model(), viewTop(), viewLeft());
     if (!difference.empty() && firstDifference_.empty())
       firstDifference_ = when + ":\n" + difference;
   }
