@@ -115,6 +115,12 @@ int VtermScreen::penBackground() const {
   return emulatorColour(value.color, false);
 }
 
+bool VtermScreen::penBold() const {
+  VTermValue value{};
+  vterm_state_get_penattr(vterm_obtain_state(terminal_), VTERM_ATTR_BOLD, &value);
+  return value.boolean != 0;
+}
+
 VtermCell VtermScreen::cell(Coord position) const {
   VTermScreenCell raw{};
   vterm_screen_get_cell(screen_, {position.row, position.column}, &raw);

@@ -45,6 +45,7 @@ class VtermScreen {
   // The colours text written now would get (ANSI numbers or kVtermDefaultColour).
   int penForeground() const;
   int penBackground() const;
+  bool penBold() const;
   // How many rows have scrolled off the top.
   int scrolledOff() const { return scrolledOff_; }
 
