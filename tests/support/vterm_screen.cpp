@@ -174,7 +174,9 @@ std::string VtermScreen::differenceFrom(const ScreenBuffer& model, int viewTop,
                           static_cast<std::int16_t>(model.cursor().row - viewTop)};
   const bool cursorInView = modelCursor.column >= 0 && modelCursor.column < size_.column &&
                             modelCursor.row >= 0 && modelCursor.row < size_.row;
-  const bool cursorDiffers = cursorInView && (cursor() != modelCursor || !cursorVisible_);
+  // Out of view, as a console window shows no cursor outside it, none shows.
+  const bool cursorDiffers =
+      cursorInView ? cursor() != modelCursor || !cursorVisible_ : cursorVisible_;
   int differences = cursorDiffers ? 1 : 0;
   VtermCell got;
   for (int row = 0; row < size_.row; ++row) {
@@ -198,8 +200,9 @@ std::string VtermScreen::differenceFrom(const ScreenBuffer& model, int viewTop,
     }
   }
   if (cursorDiffers) {
-    report << "cursor: want " << modelCursor.column << "," << modelCursor.row << " visible, got "
-           << cursor().column << "," << cursor().row << (cursorVisible_ ? "" : " hidden") << "\n";
+    report << "cursor: want " << modelCursor.column << "," << modelCursor.row
+           << (cursorInView ? " visible" : " out of view, hidden") << ", got " << cursor().column
+           << "," << cursor().row << (cursorVisible_ ? "" : " hidden") << "\n";
   }
   if (differences > kMostDifferencesShown) {
     report << differences << " differences in all\n";

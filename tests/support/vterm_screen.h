@@ -56,7 +56,8 @@ class VtermScreen {
   // Empty when the emulator shows exactly what a terminal must show for
   // `model` from its row `viewTop` and column `viewLeft` on (see cellsInView;
   // the rest blank): each cell's character, marks and colours, and the cursor
-  // where the model has it, when it is in view, visible there. Otherwise a
+  // where the model has it, visible there when it is in view and hidden
+  // when it is not. Otherwise a
   // readable list of the first differences. Blanks are compared on their
   // background only, as they show no foreground.
   std::string differenceFrom(const ScreenBuffer& model, int viewTop = 0, int viewLeft = 0) const;
