@@ -57,9 +57,8 @@ class VtermScreen {
   // `model` from its row `viewTop` and column `viewLeft` on (see cellsInView;
   // the rest blank): each cell's character, marks and colours, and the cursor
   // where the model has it, visible there when it is in view and hidden
-  // when it is not. Otherwise a
-  // readable list of the first differences. Blanks are compared on their
-  // background only, as they show no foreground.
+  // when it is not. Otherwise a readable list of the first differences.
+  // Blanks are compared on their background only, as they show no foreground.
   std::string differenceFrom(const ScreenBuffer& model, int viewTop = 0, int viewLeft = 0) const;
 
  private:
