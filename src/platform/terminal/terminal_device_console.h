@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "platform/terminal/keyboard_console.h"
-#include "platform/posix/terminal_device.h"
+#include "platform/terminal/terminal_device.h"
 
 // The keyboard typing into a terminal device's console.
 class TerminalDeviceConsole : public KeyboardConsole {

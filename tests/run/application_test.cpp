@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "console/prompts.h"
-#include "game/application.h"
+#include "run/application.h"
 #include "game/game_script.h"
 #include "scoring/scoring_test_support.h"
 #include "support/console_fixture.h"
