@@ -27,15 +27,22 @@ RowText rowText(HANDLE buffer, SHORT columns, SHORT row) {
 
 }  // namespace
 
+// The buffer shown now, by a handle of its own: Wine's standard output
+// follows whichever buffer is shown, so its handle cannot show the user's again.
 GameScreenBuffer::GameScreenBuffer(HANDLE user) : user_(user) {
+  const HANDLE shown =
+      CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                  nullptr, OPEN_EXISTING, 0, nullptr);
+  if (shown == INVALID_HANDLE_VALUE) return;
   const HANDLE game =
       CreateConsoleScreenBuffer(GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                 nullptr, CONSOLE_TEXTMODE_BUFFER, nullptr);
-  if (game == INVALID_HANDLE_VALUE) return;
-  if (!SetConsoleActiveScreenBuffer(game)) {
-    CloseHandle(game);
+  if (game == INVALID_HANDLE_VALUE || !SetConsoleActiveScreenBuffer(game)) {
+    if (game != INVALID_HANDLE_VALUE) CloseHandle(game);
+    CloseHandle(shown);
     return;
   }
+  user_ = shown;
   game_ = game;
 }
 
@@ -77,4 +84,6 @@ void GameScreenBuffer::giveBack(const std::vector<std::wstring>& lines) {
     DWORD written = 0;
     WriteConsoleW(user_, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
   }
+  // The handle stays open: an interrupt until the program ends shows the
+  // user's buffer through it again, which does no harm.
 }

@@ -11,7 +11,8 @@
 // the console refuses a second buffer, the game draws in the user's.
 class GameScreenBuffer {
  public:
-  // `user` is the buffer standard output writes to, the one the console shows.
+  // `user` is the buffer standard output writes to, the one the console
+  // shows; the game draws in it when the console gives no second buffer.
   explicit GameScreenBuffer(HANDLE user);
   // Gives the user's buffer back, with nothing written into it.
   ~GameScreenBuffer() { giveBack({}); }
@@ -20,6 +21,7 @@ class GameScreenBuffer {
 
   // Where the game draws.
   HANDLE handle() const { return ofItsOwn() ? game_ : user_; }
+  // The user's buffer, by a handle that stays its own.
   HANDLE user() const { return user_; }
   bool ofItsOwn() const { return game_ != INVALID_HANDLE_VALUE; }
 
