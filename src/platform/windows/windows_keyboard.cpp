@@ -1,6 +1,5 @@
 #include "platform/windows/windows_keyboard.h"
 
-#include <iostream>
 #include <vector>
 
 #include "platform/windows/windows_console_device.h"
@@ -37,7 +36,6 @@ void WindowsKeyboard::restoreConsoleMode() {
 
 WindowsKeyboard::int_type WindowsKeyboard::underflow() {
   if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-  std::cout.flush();
   if (output_ != nullptr) output_->flush();
   text_.clear();
   while (!ended_ && text_.empty()) {
