@@ -203,6 +203,10 @@ TEST(WindowsConsoleDevice, GivesTheConsoleItsColoursAndTitleBackAtTheEnd) {
   EXPECT_EQ(console.info().wAttributes, 0x1F);
   EXPECT_EQ(consoleTitle(), L"the shell's");
   EXPECT_EQ(console.text({0, 0}, 5), L"cut \uFFFD");
+  // Drawn in the user's buffer (no buffer of its own), a question left open
+  // is ended, so the shell's prompt starts a line of its own.
+  EXPECT_EQ(console.info().dwCursorPosition.X, 0);
+  EXPECT_EQ(console.info().dwCursorPosition.Y, 1);
   SetConsoleTitleW(before.c_str());
 }
 
