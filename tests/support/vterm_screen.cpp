@@ -19,18 +19,38 @@ constexpr std::uint32_t kRightHalf = 0xFFFFFFFF;
 constexpr int kAnsiOfConsole[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
 constexpr int kConsoleLightGrey = 7;
 constexpr int kConsoleBlack = 0;
+// Direct colours are told apart from the indexed ones by this offset.
+constexpr int kDirectColours = 1000;
 
 int emulatorColour(const VTermColor& colour, bool foreground) {
   if (foreground ? VTERM_COLOR_IS_DEFAULT_FG(&colour) : VTERM_COLOR_IS_DEFAULT_BG(&colour)) {
     return kVtermDefaultColour;
   }
   if (VTERM_COLOR_IS_INDEXED(&colour)) return colour.indexed.idx;
-  return 1000 + colour.rgb.red * 65536 + colour.rgb.green * 256 + colour.rgb.blue;
+  return kDirectColours + colour.rgb.red * 65536 + colour.rgb.green * 256 + colour.rgb.blue;
 }
 
 int expectedForeground(std::uint16_t attributes) {
   const int console = attributes & 0x0F;
   return console == kConsoleLightGrey ? kVtermDefaultColour : kAnsiOfConsole[console];
+}
+
+constexpr int kAnsiBrightYellow = 11;
+
+// Bright yellow, the highlight, may be drawn in a yellow of fixed value that
+// reads on the terminal's background: one of the 256-colour cube's, or a
+// direct colour with no blue, red leading.
+bool showsForeground(int got, int want) {
+  if (got == want) return true;
+  if (want != kAnsiBrightYellow) return false;
+  for (const int cubeYellow : {220, 226, 178, 136, 130, 100, 94, 58}) {
+    if (got == cubeYellow) return true;
+  }
+  if (got < kDirectColours) return false;
+  const int rgb = got - kDirectColours;
+  const int red = rgb >> 16;
+  const int green = (rgb >> 8) & 0xFF;
+  return (rgb & 0xFF) == 0 && red >= green && red > 0;
 }
 
 int expectedBackground(std::uint16_t attributes) {
@@ -115,6 +135,12 @@ int VtermScreen::penBackground() const {
   return emulatorColour(value.color, false);
 }
 
+bool VtermScreen::penBold() const {
+  VTermValue value{};
+  vterm_state_get_penattr(vterm_obtain_state(terminal_), VTERM_ATTR_BOLD, &value);
+  return value.boolean != 0;
+}
+
 VtermCell VtermScreen::cell(Coord position) const {
   VTermScreenCell raw{};
   vterm_screen_get_cell(screen_, {position.row, position.column}, &raw);
@@ -147,8 +173,9 @@ std::string VtermScreen::rowText(int row) const {
   return text;
 }
 
-std::string VtermScreen::differenceFrom(const ScreenBuffer& model, int viewTop) const {
-  const std::vector<Cell> expected = cellsInView(model, viewTop, size_);
+std::string VtermScreen::differenceFrom(const ScreenBuffer& model, int viewTop,
+                                        int viewLeft) const {
+  const std::vector<Cell> expected = cellsInView(model, viewTop, size_, viewLeft);
   const auto shows = [&](int row, int column, VtermCell& got) {
     const Cell& want = expected[static_cast<std::size_t>(row) * size_.column + column];
     got = cell({static_cast<std::int16_t>(column), static_cast<std::int16_t>(row)});
@@ -161,12 +188,16 @@ std::string VtermScreen::differenceFrom(const ScreenBuffer& model, int viewTop) 
            (want.width == 0 ||
             (got.character == want.character && got.marks == marks &&
              got.background == expectedBackground(want.attributes) &&
-             (isBlank(want) || got.foreground == expectedForeground(want.attributes))));
+             (isBlank(want) ||
+              showsForeground(got.foreground, expectedForeground(want.attributes)))));
   };
-  const Coord modelCursor{model.cursor().column,
+  const Coord modelCursor{static_cast<std::int16_t>(model.cursor().column - viewLeft),
                           static_cast<std::int16_t>(model.cursor().row - viewTop)};
-  const bool cursorDiffers = modelCursor.column < size_.column && modelCursor.row >= 0 &&
-                             modelCursor.row < size_.row && cursor() != modelCursor;
+  const bool cursorInView = modelCursor.column >= 0 && modelCursor.column < size_.column &&
+                            modelCursor.row >= 0 && modelCursor.row < size_.row;
+  // Out of view, as a console window shows no cursor outside it, none shows.
+  const bool cursorDiffers =
+      cursorInView ? cursor() != modelCursor || !cursorVisible_ : cursorVisible_;
   int differences = cursorDiffers ? 1 : 0;
   VtermCell got;
   for (int row = 0; row < size_.row; ++row) {
@@ -190,8 +221,9 @@ std::string VtermScreen::differenceFrom(const ScreenBuffer& model, int viewTop) 
     }
   }
   if (cursorDiffers) {
-    report << "cursor: want " << modelCursor.column << "," << modelCursor.row << ", got "
-           << cursor().column << "," << cursor().row << "\n";
+    report << "cursor: want " << modelCursor.column << "," << modelCursor.row
+           << (cursorInView ? " visible" : " out of view, hidden") << ", got " << cursor().column
+           << "," << cursor().row << (cursorVisible_ ? "" : " hidden") << "\n";
   }
   if (differences > kMostDifferencesShown) {
     report << differences << " differences in all\n";

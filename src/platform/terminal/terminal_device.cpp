@@ -31,6 +31,7 @@ TerminalDevice::TerminalDevice(std::unique_ptr<TerminalOutput> output, TerminalT
   // starts as large as the window.
   screen() = ScreenBuffer(shown, kLargestConsole);
   renderer_.setTerminalSize(shown);
+  renderer_.setLineFeedReturns(output_->translatesLineFeeds());
   publishRestore();
 }
 
@@ -48,6 +49,8 @@ void TerminalDevice::followTerminalSize() {
 
 void TerminalDevice::terminalChanged() {
   followTerminalSize();
+  // Continued after a stop, the shell may have set the output otherwise.
+  renderer_.setLineFeedReturns(output_->translatesLineFeeds());
   renderer_.invalidate();
 }
 
@@ -66,7 +69,7 @@ void TerminalDevice::flush() {
     bytes.clear();
     // The line editor draws in the model itself.
     followCursor();
-    renderer_.render(screen(), bytes, viewTop());
+    renderer_.render(screen(), bytes, viewTop(), viewLeft());
     const bool whole = send(bytes);
     publishRestore();
     if (whole) break;
@@ -80,7 +83,9 @@ bool TerminalDevice::send(std::string_view bytes) {
 }
 
 void TerminalDevice::askTerminalBackground() {
-  if (!broken_) send(kBackgroundColourQuery);
+  if (broken_) return;
+  if (traits_.insideTmux) send(kPassthroughBackgroundQuery);
+  send(kBackgroundColourQuery);
 }
 
 void TerminalDevice::setTerminalBackground(RgbColour colour) {
@@ -89,7 +94,9 @@ void TerminalDevice::setTerminalBackground(RgbColour colour) {
 }
 
 Palette TerminalDevice::palette() const {
-  Palette palette = paletteFor(background_);
+  // The background the terminal reports, else the one the environment gives.
+  Palette palette =
+      paletteFor(background_ ? background_ : traits_.background, traits_.directColour);
   palette.colourless = traits_.noColour;
   return palette;
 }

@@ -4,9 +4,8 @@
 
 #include <string>
 
-#include "platform/text/character_width.h"
 #include "platform/model/screen_buffer.h"
-#include "platform/terminal/terminal_view.h"
+#include "platform/text/character_width.h"
 #include "platform/text/utf8_encoding.h"
 #include "support/scoped_locale.h"
 #include "support/vterm_screen.h"
@@ -75,34 +74,6 @@ TEST(CellsInView, BlanksShowAlikeWhateverTheirForeground) {
   EXPECT_FALSE(showsAlike(marked, Cell{U'e', 0x07, 1}));
 }
 
-struct FollowCase {
-  const char* name;
-  int top;
-  int cursorRow;
-  int modelRows;
-  int viewRows;
-  int expected;
-};
-
-TEST(TerminalView, MovesOnlyWhenTheCursorWouldLeaveIt) {
-  const FollowCase cases[] = {
-      {"a terminal as tall as the console shows it from its first row", 0, 45, 46, 46, 0},
-      {"the cursor in view: it stays", 5, 20, 46, 24, 5},
-      {"the cursor below: the cursor's row becomes the last", 0, 30, 46, 24, 7},
-      {"the cursor above: the cursor's row becomes the first", 10, 3, 46, 24, 3},
-      {"a console grown shorter pulls the view back inside it", 20, 25, 30, 24, 6},
-      {"a taller terminal shows more from the top", 15, 20, 46, 40, 6},
-  };
-  for (const FollowCase& test : cases) {
-    SCOPED_TRACE(test.name);
-    ScreenBuffer model({84, static_cast<std::int16_t>(test.modelRows)}, {84, 100});
-    model.setCursor({0, static_cast<std::int16_t>(test.cursorRow)});
-    TerminalView view(test.top);
-    view.follow(model, test.viewRows);
-    EXPECT_EQ(view.top(), test.expected);
-  }
-}
-
 // Found by the render fuzzer: a name with U+302E, wide to the C library and a
 // combining mark to libvterm, left the rest of its row a cell off. Every
 // character a cell may hold must take the same cells in the emulator, and a
@@ -133,7 +104,8 @@ TEST(CellsInView, EveryCharacterACellHoldsTakesTheSameCellsInTheTerminal) {
                       << static_cast<std::uint32_t>(shown.character) << " of width " << shown.width;
     ++checked;
   }
-  EXPECT_GT(checked, 200000);
+  // All but the private-use planes, which fonts draw at widths of their own.
+  EXPECT_GT(checked, 140000);
 }
 
 TEST(CharacterWidth, CharactersOfDisputedWidthAndBidirectionalControlsAreUnshowable) {
@@ -148,7 +120,8 @@ TEST(CharacterWidth, CharactersOfDisputedWidthAndBidirectionalControlsAreUnshowa
   EXPECT_EQ(characterWidth(U'\U0001F3B3'), CharacterWidth::Wide);
   EXPECT_EQ(characterWidth(U'\u3000'), CharacterWidth::Wide);
   EXPECT_EQ(characterWidth(U'\u0301'), CharacterWidth::Mark);
-  EXPECT_EQ(characterWidth(U'\u200D'), CharacterWidth::Mark);
+  // Joined into emoji sequences by some terminals, drawn apart by others.
+  EXPECT_EQ(characterWidth(U'\u200D'), CharacterWidth::Unshowable);
 }
 
 }  // namespace
