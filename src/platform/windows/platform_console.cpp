@@ -41,13 +41,15 @@ bool isConsole(HANDLE handle) {
 std::unique_ptr<ConsoleDevice> openOutputDevice() {
   const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
   if (!isConsole(output)) return std::make_unique<NoConsoleDevice>(kStandardOutput);
-  auto device = std::make_unique<WindowsConsoleDevice>(output);
-  const WindowsKeyboard& input = keyboard();
+  auto device =
+      std::make_unique<WindowsConsoleDevice>(output, WindowsConsoleDevice::Screen::OfItsOwn);
+  WindowsKeyboard& input = keyboard();
   // Before anything is drawn, so that no interrupt can leave the colours set.
   installConsoleInterrupts(
-      {output, device->initialAttributes(), device->initialTitle(),
+      {device->userScreen(), device->initialAttributes(), device->initialTitle(),
        input.fromConsole() ? GetStdHandle(STD_INPUT_HANDLE) : INVALID_HANDLE_VALUE,
        input.originalMode()});
+  input.typeInto(device.get());
   return device;
 }
 
@@ -57,8 +59,9 @@ std::streambuf& openKeyboard(ConsoleDevice& output) {
 }
 
 void releaseKeyboard() {
-  keyboard().restoreConsoleMode();
   keyboard().showBefore(nullptr);
+  keyboard().typeInto(nullptr);
+  keyboard().restoreConsoleMode();
 }
 
 void removeInterruptHandling() {
