@@ -1,5 +1,8 @@
 #include "platform/no_console_device.h"
 
+#include <cerrno>
+
+#include "platform/output_loss.h"
 #include "platform/write_all.h"
 
 namespace {
@@ -18,6 +21,9 @@ void NoConsoleDevice::writeText(std::string_view text) {
 }
 
 void NoConsoleDevice::flush() {
-  if (!broken_ && !pending_.empty()) broken_ = !writeAll(outputFd_, pending_);
+  if (!broken_ && !pending_.empty() && !writeAll(outputFd_, pending_)) {
+    broken_ = true;
+    reportOutputLoss(errno);
+  }
   pending_.clear();
 }

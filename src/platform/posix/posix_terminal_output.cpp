@@ -2,6 +2,9 @@
 
 #include <sys/ioctl.h>
 
+#include <cerrno>
+
+#include "platform/output_loss.h"
 #include "platform/posix/terminal_signals.h"
 #include "platform/posix/write_all.h"
 
@@ -37,6 +40,7 @@ TerminalOutput::Sent PosixTerminalOutput::send(std::string_view bytes) {
     case WriteEnd::Refused:
       break;
   }
+  reportOutputLoss(errno);
   return Sent::Refused;
 }
 
@@ -65,9 +69,11 @@ void PosixTerminalOutput::prepareRestore(std::string_view bytes) {
 
 void PosixTerminalOutput::finish(std::string_view restore) {
   WriteTally tally;
-  if (!restore.empty()) writeAll(fd_, restore, WriteHooks{}, tally);
+  const bool written =
+      restore.empty() || writeAll(fd_, restore, WriteHooks{}, tally) == WriteEnd::Whole;
   bytesSent_ += tally.bytes;
   writeCalls_ += tally.calls;
   // Restored once; a signal from here on has nothing to put right.
   setRestoreSequence({});
+  if (!written) reportOutputLoss(errno);
 }

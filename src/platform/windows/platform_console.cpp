@@ -4,10 +4,13 @@
 #include <io.h>
 #include <windows.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "platform/no_console_device.h"
+#include "platform/output_loss.h"
 #include "platform/windows/console_interrupts.h"
 #include "platform/windows/windows_console_device.h"
 #include "platform/windows/windows_keyboard.h"
@@ -15,6 +18,7 @@
 namespace {
 
 constexpr int kStandardOutput = 1;
+constexpr UINT kExitOutputLost = 1;
 
 // The C runtime's text mode would write each "\n" of the help, the version and
 // the messages as "\r\n"; they are the same bytes as on any other system. Set
@@ -31,6 +35,20 @@ WindowsKeyboard& keyboard() {
   return *input;
 }
 
+// Nothing the user is to see gets through (a closed pipe, a full disk): the
+// run ends at once, the console's input mode as found, with the reason. A
+// standard output that was closed from the start is no loss: the game plays
+// on unseen, as on POSIX, where it is /dev/null.
+void endRunForLostOutput(int error) {
+  if (error == EBADF) return;
+  keyboard().restoreConsoleMode();
+  const std::string message = outputLossMessage(error);
+  DWORD written = 0;
+  WriteFile(GetStdHandle(STD_ERROR_HANDLE), message.data(), static_cast<DWORD>(message.size()),
+            &written, nullptr);
+  ExitProcess(kExitOutputLost);
+}
+
 bool isConsole(HANDLE handle) {
   DWORD mode = 0;
   return GetConsoleMode(handle, &mode) != 0;
@@ -39,6 +57,7 @@ bool isConsole(HANDLE handle) {
 }  // namespace
 
 std::unique_ptr<ConsoleDevice> openOutputDevice() {
+  setOutputLossAction(endRunForLostOutput);
   const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
   if (!isConsole(output)) return std::make_unique<NoConsoleDevice>(kStandardOutput);
   auto device = std::make_unique<WindowsConsoleDevice>(output);

@@ -5,6 +5,7 @@
 #include <pty.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -42,6 +43,7 @@ class ProgramOnPty {
       ADD_FAILURE() << "openpty failed";
       return;
     }
+    found_ = settings();
     pid_ = ::fork();
     if (pid_ == 0) {
       ::setsid();
@@ -124,6 +126,15 @@ class ProgramOnPty {
   }
 
   const VtermScreen& screen() const { return screen_; }
+  void signal(int number) { ::kill(pid_, number); }
+  // The terminal's settings before the program started.
+  const termios& found() const { return found_; }
+  // And as the program has them now.
+  termios settings() const {
+    termios now = {};
+    ::tcgetattr(user_, &now);
+    return now;
+  }
 
  private:
   int user_ = -1;
@@ -131,6 +142,7 @@ class ProgramOnPty {
   pid_t pid_ = -1;
   bool exited_ = false;
   bool answered_ = false;
+  termios found_ = {};
   std::string backgroundReply_;
   std::string seen_;
   VtermScreen screen_;
@@ -170,6 +182,26 @@ TEST(ProgramOnPty, NonBlockingOutputPausedWithCtrlSCatchesUpOnCtrlQ) {
   ASSERT_TRUE(program.awaitText("| 7|2 |"));
   program.type("\x04");
   EXPECT_EQ(program.exitStatus(), 0);
+}
+
+TEST(ProgramOnPty, AKillWhileCtrlSPausesTheOutputEndsWithoutCtrlQAndRestoresTheTerminal) {
+  for (const bool nonBlocking : {false, true}) {
+    SCOPED_TRACE(nonBlocking ? "non-blocking" : "blocking");
+    ProgramOnPty program(nonBlocking);
+    ASSERT_TRUE(program.awaitText("Please enter the number of players (1-6):"));
+    program.type("1\r");
+    ASSERT_TRUE(program.awaitText("Please enter a name for player 1:"));
+    // Paused, the program's next screen waits in its write.
+    program.type("\x13");
+    program.type("Ann\r");
+    for (int i = 0; i < 10; ++i) program.read(20);
+    ASSERT_FALSE(program.shows("How many pins were hit on this bowl?"));
+    program.signal(SIGTERM);
+    EXPECT_EQ(program.exitStatus(), 128 + SIGTERM);
+    // The restore reached the screen, and the keys are read by lines again.
+    EXPECT_TRUE(program.screen().cursorVisible());
+    EXPECT_EQ(program.settings().c_lflag, program.found().c_lflag);
+  }
 }
 
 struct BackgroundCase {
