@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "console/console_state.h"
-#include "game/application.h"
+#include "run/application.h"
 #include "platform/posix/posix_terminal_input.h"
 #include "platform/posix/posix_terminal_output.h"
 #include "platform/terminal/rendering/terminal_renderer.h"

@@ -4,7 +4,7 @@
 
 #include "command_line/command_line.h"
 #include "console/console_session.h"
-#include "game/application.h"
+#include "run/application.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 #include <span>
 #include <string>
 
+#include "platform/system_conventions.h"
+
 // What the arguments ask for. No arguments: the game.
 enum class CommandLineRequest { Play, Help, Version, Refused };
 
@@ -18,9 +20,13 @@ inline constexpr int kExitOutputFailed = 1;
 inline constexpr int kExitBadUsage = 2;
 
 // The arguments after the program's name.
-CommandLine readCommandLine(std::span<const char* const> arguments);
+// The arguments after the program's name; "/?" is the help where the system
+// takes it so.
+CommandLine readCommandLine(std::span<const char* const> arguments,
+                            const SystemConventions& system = systemConventions());
 
-std::string usageText();
+// The help, in the words of the system it runs on.
+std::string usageText(const SystemConventions& system = systemConventions());
 std::string versionText();
 // The complaint and the hint to --help, for standard error.
 std::string refusalText(const CommandLine& commandLine);

@@ -15,7 +15,6 @@ bool isWordSeparator(int byte) {
 
 void writePrompt(const char* prompt) {
   std::cout << prompt;
-  std::cout.flush();
 }
 
 // Digits after the value has reached the largest int keep it there.
@@ -101,4 +100,12 @@ bool isYes(std::string_view answer) {
 
 bool isUndo(std::string_view answer) {
   return equalsInAnyCase(answer, "undo");
+}
+
+bool isFoul(std::string_view answer) {
+  return equalsInAnyCase(answer, "f") || equalsInAnyCase(answer, "foul");
+}
+
+bool isSame(std::string_view answer) {
+  return equalsInAnyCase(answer, "same");
 }

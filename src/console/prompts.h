@@ -4,10 +4,13 @@
 #include <string>
 #include <string_view>
 
-// The questions. Each writes its text, flushes, reads one whitespace-delimited
-// word from standard input and converts it; the rest of the line stays pending.
+// The questions. Each writes its text, reads one whitespace-delimited word from
+// standard input (the keyboard shows what was written before it waits) and
+// converts it; the rest of the line stays pending.
 
-// No caller takes more than 16 bytes, so a longer word keeps only its start.
+// A word keeps its first 4096 bytes, so that a word without end cannot fill
+// the memory. Far more than an answer that can be taken needs: a number, or
+// a name of at most 16 columns, which in any script is some dozens of bytes.
 inline constexpr std::size_t kWordCapacity = 4096;
 
 // One word as read: its first kWordCapacity bytes and the number it spells.
@@ -27,6 +30,10 @@ bool promptYesNo(const char* prompt);
 bool isYes(std::string_view answer);
 // "undo" in any letter case: take back the last ball.
 bool isUndo(std::string_view answer);
+// "f" or "foul" in any letter case: a foul at the ball question.
+bool isFoul(std::string_view answer);
+// "same" in any letter case: play again with the same bowlers.
+bool isSame(std::string_view answer);
 
 // Reads the next word from standard input as the prompts do, without a prompt.
 std::string readWord();

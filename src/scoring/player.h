@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "scoring/ball.h"
 #include "scoring/frame_record.h"
 
 struct Player {
-  FrameRecord current;          // the frame in progress; only bowl looks at it
+  FrameRecord current;          // the frame in progress, as accepts and bowl read it
   std::uint32_t ballIndex = 0;  // the next ball of that frame, 0 to 2
   std::string name;
   std::vector<FrameRecord> frames;  // completed frames in order, at most 10
@@ -16,7 +17,8 @@ struct Player {
   bool accepts(std::int32_t frameNumber, int pins) const;
   // Takes one accepted ball of frame `frameNumber`: credits the bonus owed to
   // earlier frames, records it and completes the frame; true when it did.
-  bool bowl(std::int32_t frameNumber, int pins);
+  bool bowl(std::int32_t frameNumber, Ball ball);
+  bool bowl(std::int32_t frameNumber, int pins) { return bowl(frameNumber, Ball{pins, false}); }
   // The sum of the completed frames' scores.
   int total() const;
 

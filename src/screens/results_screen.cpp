@@ -7,9 +7,17 @@
 
 #include "console/console_operations.h"
 #include "screens/scoreboard.h"
+#include "screens/series_table.h"
 #include "screens/trophy_drawing.h"
 
 namespace {
+
+// The series stands right of the trophy, within what an 80-column window shows.
+constexpr int kSeriesColumn = 34;
+constexpr int kSeriesWidth = 80 - kSeriesColumn;
+constexpr std::size_t kSeriesMostLines = kTrophyDrawingHeight;
+// The trophy's rows and the blank one after it.
+constexpr int kTrophyRows = static_cast<int>(kTrophyDrawingHeight) + 1;
 
 struct Standing {
   int bestTotal = 0;
@@ -61,6 +69,22 @@ void printTrophy() {
   printText("\n");
 }
 
+// Beside the trophy just printed, from its first row on; each line ends with a
+// line end so that, where there is no console to place it, the series follows
+// the trophy line by line. The cursor goes back below the trophy.
+void printSeries(const NightSeries& series) {
+  const int top = cursorPosition().row - kTrophyRows;
+  std::vector<std::string> lines = seriesLines(series, kSeriesWidth);
+  if (lines.size() > kSeriesMostLines) lines.resize(kSeriesMostLines);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    moveCursor(kSeriesColumn, top + static_cast<int>(i));
+    printText(lines[i]);
+    printText("\n");
+  }
+  printText("\n");
+  moveCursor(0, top + kTrophyRows);
+}
+
 }  // namespace
 
 void screens::drawResults(const GameView& game) {
@@ -68,6 +92,8 @@ void screens::drawResults(const GameView& game) {
 
   setTextColor(kYellow);
   printTrophy();
+  // A night of one game has no series to show.
+  if (game.series.gameNumbers.size() > 1) printSeries(game.series);
   setTextColor(kLightGrey);
 
   const Standing standing = standingOf(game.players);

@@ -40,7 +40,7 @@ class RecordingScreenDevice : public CursorFollowingDevice {
 // test, and puts the real streams back after it.
 class ConsoleFixture {
  public:
-  explicit ConsoleFixture(Coord size = {84, 30}, Coord largestWindow = {200, 100},
+  explicit ConsoleFixture(Coord size = kDefaultConsoleSize, Coord largestWindow = {200, 100},
                           int viewRows = 32767)
       : ConsoleFixture(
             std::make_unique<RecordingScreenDevice>(ScreenBuffer(size, largestWindow), viewRows)) {}

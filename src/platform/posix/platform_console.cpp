@@ -39,7 +39,6 @@ class SessionConsole : public KeyboardConsole {
  public:
   explicit SessionConsole(ConsoleDevice& output) : output_(&output) {}
   void showPending() override {
-    std::cout.flush();
     if (output_ != nullptr) output_->flush();
   }
   // The device is about to go.

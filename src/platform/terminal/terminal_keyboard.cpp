@@ -1,7 +1,6 @@
 #include "platform/terminal/terminal_keyboard.h"
 
 #include <chrono>
-#include <iostream>
 #include <utility>
 #include <vector>
 
@@ -52,7 +51,6 @@ void TerminalKeyboard::awaitTerminalReplies(int milliseconds) {
 
 TerminalKeyboard::int_type TerminalKeyboard::underflow() {
   if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-  std::cout.flush();
   if (ended_ || console_ == nullptr) {
     if (console_ != nullptr) console_->showPending();
     return traits_type::eof();

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "console/console_state.h"
-#include "game/application.h"
+#include "run/application.h"
 #include "platform/posix/posix_terminal_output.h"
 #include "platform/posix/terminal_on_pty.h"
 #include "platform/posix/terminal_signals.h"
