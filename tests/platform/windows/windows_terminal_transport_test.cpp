@@ -6,9 +6,14 @@
 #include <windows.h>
 
 #include <array>
+#include <istream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/model/screen_buffer.h"
+#include "platform/terminal/keyboard_console.h"
+#include "platform/terminal/terminal_keyboard.h"
 #include "platform/windows/console_settings.h"
 #include "platform/windows/terminal_interrupts.h"
 #include "platform/windows/virtual_terminal_mode.h"
@@ -212,6 +217,43 @@ TEST_F(Console, TheOutputsEndWritesTheRestoreAndPutsTheSettingsBack) {
   ASSERT_TRUE(ConsoleSettings::read(output_, input_, now));
   EXPECT_EQ(now.title, found_.title);
   EXPECT_EQ(now.attributes, found_.attributes);
+}
+
+// The model the shared keyboard draws the answer into, standing for the device's.
+class AnswerModel : public KeyboardConsole {
+ public:
+  void showPending() override {}
+  ScreenBuffer* answerScreen() override { return &screen_; }
+  void backgroundReported(RgbColour) override {}
+  const ScreenBuffer& screen() const { return screen_; }
+
+ private:
+  ScreenBuffer screen_{{84, 30}, {84, 30}};
+};
+
+std::vector<INPUT_RECORD> typed(const std::wstring& keys) {
+  std::vector<INPUT_RECORD> events;
+  for (const wchar_t key : keys) {
+    events.push_back(keyDown(key == L'\r' ? VK_RETURN : key == L'\b' ? VK_BACK : 0, key));
+  }
+  return events;
+}
+
+TEST_F(Console, TheSharedKeyboardTakesTheConsolesKeysAsEditedLines) {
+  AnswerModel model;
+  TerminalKeyboard keyboard(std::make_unique<WindowsTerminalInput>(input_), model, true);
+  ASSERT_TRUE(keyboard.editing());
+  type(typed(L"Jx\bos\u00E9 \U0001F3B3\r"));
+  std::istream answers(&keyboard);
+  std::string line;
+  ASSERT_TRUE(std::getline(answers, line));
+  EXPECT_EQ(line, "Jos\xC3\xA9 \xF0\x9F\x8E\xB3");
+  // Drawn by the program, as the screen shows it.
+  EXPECT_EQ(model.screen().trimmedRowText(0).substr(0, 6), "Jos\xC3\xA9 ");
+  // Ctrl-Z on a line of its own ends the input, as it does at a Windows console.
+  type(typed(L"\x1A"));
+  EXPECT_FALSE(std::getline(answers, line));
+  keyboard.release();
 }
 
 }  // namespace
