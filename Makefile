@@ -4,9 +4,9 @@
 #   make play   builds the game and starts it
 #   make test   installs what the tests need, builds them and runs them all
 
-BUILD_PACKAGES := cmake g++ ninja-build
+BUILD_PACKAGES := cmake g++ ninja-build libncurses-dev
 TEST_PACKAGES := $(BUILD_PACKAGES) pkg-config libgtest-dev libvterm-dev tmux valgrind time mandoc
-FUZZ_PACKAGES := cmake ninja-build clang libclang-rt-14-dev pkg-config libvterm-dev
+FUZZ_PACKAGES := cmake ninja-build libncurses-dev clang libclang-rt-14-dev pkg-config libvterm-dev
 DEB_PACKAGES := $(BUILD_PACKAGES) dpkg-dev file lintian mandoc
 PICTURE_PACKAGES := $(BUILD_PACKAGES) xvfb xterm imagemagick fonts-dejavu-core
 WINDOWS_PICTURE_PACKAGES := $(WINDOWS_PACKAGES) wine64 xvfb xdotool imagemagick

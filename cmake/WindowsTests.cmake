@@ -104,6 +104,7 @@ set_tests_properties(wine.install.installed_files PROPERTIES FIXTURES_REQUIRED w
 # program that started them: ctest would wait for them on a test's output, so
 # here they have /dev/null, and what wineboot says goes to a log shown after.
 add_test(NAME wine.prefix COMMAND env ${TENVALE_WINE_ENV} sh -c [=[
+  mkdir -p "$WINEPREFIX" || exit
   "$0" -p </dev/null >/dev/null 2>&1 || exit
   "$1" wineboot --init </dev/null >"$2" 2>&1
   status=$?

@@ -28,7 +28,8 @@ namespace {
 
 constexpr int kStandardOutput = 1;
 constexpr UINT kExitOutputLost = 1;
-// A terminal answers at once; one that answers nothing at all costs this once.
+// A terminal answers at once; one that answers nothing at all costs this
+// once, at the end, if the game ends before it would have answered.
 constexpr int kReplyWaitMilliseconds = 500;
 
 // The C runtime's text mode would write each "\n" of the help, the version and
@@ -81,9 +82,10 @@ std::streambuf& terminalKeyboardFor(TerminalDevice& device) {
   terminalKeyboard =
       new TerminalKeyboard(std::make_unique<WindowsTerminalInput>(input), *console, true);
   if (terminalKeyboard->editing()) {
-    // Only a terminal whose replies we read is asked anything.
+    // Only a terminal whose replies we read is asked anything. The title
+    // screen is drawn meanwhile; a light background recolours it in place.
     device.askTerminalBackground();
-    terminalKeyboard->awaitTerminalReplies(kReplyWaitMilliseconds);
+    terminalKeyboard->expectTerminalReplies();
   }
   return *terminalKeyboard;
 }
@@ -135,6 +137,8 @@ std::streambuf& openKeyboard(ConsoleDevice& output) {
 
 void releaseKeyboard() {
   if (terminalKeyboard != nullptr) {
+    // No late reply may show as typed text once the settings are back.
+    terminalKeyboard->awaitTerminalReplies(kReplyWaitMilliseconds);
     terminalKeyboard->release();
   } else {
     keyboard().restoreConsoleMode();
