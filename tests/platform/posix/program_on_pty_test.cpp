@@ -186,16 +186,21 @@ TEST(ProgramOnPty, NonBlockingInputIsWaitedForAndNeverTakenForItsEnd) {
   EXPECT_EQ(program.exitStatus(), 0);
 }
 
-TEST(ProgramOnPty, NonBlockingOutputPausedWithCtrlSCatchesUpOnCtrlQ) {
-  ProgramOnPty program(true);
+// The terminal stops taking output (Ctrl-S) at the name question; the board
+// the program draws after the name waits in its write.
+void pauseBeforeTheBoard(ProgramOnPty& program) {
   ASSERT_TRUE(program.awaitText("Please enter the number of players (1-6):"));
   program.type("1\r");
   ASSERT_TRUE(program.awaitText("Please enter a name for player 1:"));
-  // The terminal stops taking output; what the program draws meanwhile waits.
   program.type("\x13");
   program.type("Ann\r");
   for (int i = 0; i < 10; ++i) program.read(20);
-  EXPECT_FALSE(program.shows("How many pins were hit on this bowl?"));
+  ASSERT_FALSE(program.shows("How many pins were hit on this bowl?"));
+}
+
+TEST(ProgramOnPty, NonBlockingOutputPausedWithCtrlSCatchesUpOnCtrlQ) {
+  ProgramOnPty program(true);
+  ASSERT_NO_FATAL_FAILURE(pauseBeforeTheBoard(program));
   program.type("\x11");
   ASSERT_TRUE(program.awaitText("How many pins were hit on this bowl?"));
   ASSERT_TRUE(program.awaitText("Current player's turn: Ann"));
@@ -213,14 +218,7 @@ TEST(ProgramOnPty, AKillWhileCtrlSPausesTheOutputEndsWithoutCtrlQAndRestoresTheT
   for (const bool nonBlocking : {false, true}) {
     SCOPED_TRACE(nonBlocking ? "non-blocking" : "blocking");
     ProgramOnPty program(nonBlocking);
-    ASSERT_TRUE(program.awaitText("Please enter the number of players (1-6):"));
-    program.type("1\r");
-    ASSERT_TRUE(program.awaitText("Please enter a name for player 1:"));
-    // Paused, the program's next screen waits in its write.
-    program.type("\x13");
-    program.type("Ann\r");
-    for (int i = 0; i < 10; ++i) program.read(20);
-    ASSERT_FALSE(program.shows("How many pins were hit on this bowl?"));
+    ASSERT_NO_FATAL_FAILURE(pauseBeforeTheBoard(program));
     program.signal(SIGTERM);
     EXPECT_EQ(program.exitStatus(), 128 + SIGTERM);
     // The restore reached the screen, and the keys are read by lines again.
