@@ -1,6 +1,7 @@
 #include "platform/posix/posix_terminal_output.h"
 
 #include <sys/ioctl.h>
+#include <termios.h>
 
 #include <cerrno>
 
@@ -53,6 +54,12 @@ Coord PosixTerminalOutput::windowSize() const {
     return {0, 0};
   }
   return {static_cast<std::int16_t>(size.ws_col), static_cast<std::int16_t>(size.ws_row)};
+}
+
+bool PosixTerminalOutput::translatesLineFeeds() const {
+  termios settings = {};
+  if (::tcgetattr(fd_, &settings) != 0) return false;
+  return (settings.c_oflag & OPOST) != 0 && (settings.c_oflag & ONLCR) != 0;
 }
 
 bool PosixTerminalOutput::takeRepaintRequest() {

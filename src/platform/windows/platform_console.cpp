@@ -115,13 +115,15 @@ std::unique_ptr<ConsoleDevice> openOutputDevice() {
   const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
   if (!isConsole(output)) return std::make_unique<NoConsoleDevice>(kStandardOutput);
   if (auto device = terminalDeviceFor(output)) return device;
-  auto device = std::make_unique<WindowsConsoleDevice>(output);
-  const WindowsKeyboard& input = keyboard();
+  auto device =
+      std::make_unique<WindowsConsoleDevice>(output, WindowsConsoleDevice::Screen::OfItsOwn);
+  WindowsKeyboard& input = keyboard();
   // Before anything is drawn, so that no interrupt can leave the colours set.
   installConsoleInterrupts(
-      {output, device->initialAttributes(), device->initialTitle(),
+      {device->userScreen(), device->initialAttributes(), device->initialTitle(),
        input.fromConsole() ? GetStdHandle(STD_INPUT_HANDLE) : INVALID_HANDLE_VALUE,
        input.originalMode()});
+  input.typeInto(device.get());
   return device;
 }
 
@@ -141,8 +143,9 @@ void releaseKeyboard() {
     terminalKeyboard->awaitTerminalReplies(kReplyWaitMilliseconds);
     terminalKeyboard->release();
   } else {
-    keyboard().restoreConsoleMode();
     keyboard().showBefore(nullptr);
+    keyboard().typeInto(nullptr);
+    keyboard().restoreConsoleMode();
   }
   terminalDevice = nullptr;
 }
