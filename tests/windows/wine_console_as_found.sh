@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
-# The console's state before and after a game under Wine in tmux, by a normal
-# end and by Ctrl-C: console_probe runs the game on its own console and reports
-# the buffer, the window, the modes, the code pages, the colours, the cursor and
-# the title around it. Not one of the tests (it reports; it does not judge):
-#   tests/windows/probe/before_after.sh build/windows-test
+# The user's console as it was after a game under Wine in tmux, by a normal end
+# and by Ctrl-C: console_probe (tests/windows/probe) runs the game on its own
+# console and reports the buffer, the window, the modes, the code pages, the
+# colours, the cursor and the title before and after it; the two must match.
 set -u
-build=$(realpath "${1:?usage: before_after.sh WINDOWS_TEST_BUILD_DIR}")
-source "$(dirname "$0")/../../e2e/support/tmux_session.bash"
+WINE_PROGRAM=${1:?usage: wine_console_as_found.sh tenvale-wine}
+build=$(dirname "$(realpath "$WINE_PROGRAM")")
+source "$(dirname "$0")/../e2e/support/tmux_session.bash"
 tmux_setup /bin/true
 export WINEPREFIX=$build/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
-wine=$(command -v /usr/lib/wine/wine64 wine64 wine | head -n 1)
+wine=$(sed -n "s/^exec .\([^']*\)' .*/\1/p" "$WINE_PROGRAM")
 game=$(winepath -w "$build/tenvale.exe" 2>/dev/null || echo "Z:${build//\//\\}\\tenvale.exe")
-TMUX_WAIT_SECONDS=30
+TMUX_WAIT_SECONDS=${WINE_WAIT_SECONDS:-30}
+[[ -f $build/tests/console_probe.exe ]] || fail "no console_probe.exe in $build/tests"
 
 for way in normal ctrl-c; do
   report=$TMUX_WORK/$way.txt
@@ -40,4 +41,8 @@ for way in normal ctrl-c; do
   done
   echo "== $way"
   cat "$report"
+  before=$(sed -n '/^before:/,/^after:/p' "$report" | sed '1d;$d')
+  after=$(sed -n '/^after:/,/^exit status/p' "$report" | sed '1d;$d')
+  [[ -n $before && $before == "$after" ]] || fail "$way: the console is not as it was"
 done
+echo "PASS"
