@@ -123,3 +123,6 @@ set_tests_properties(wine.prefix PROPERTIES FIXTURES_SETUP wine LABELS windows)
 add_test(NAME wine.stop COMMAND env ${TENVALE_WINE_ENV} sh -c "\"$0\" --kill; exit 0"
   ${TENVALE_WINESERVER})
 set_tests_properties(wine.stop PROPERTIES FIXTURES_CLEANUP wine LABELS windows)
+
+# What a program may change of its console, read before and after a game.
+add_executable(console_probe windows/probe/console_probe.cpp)

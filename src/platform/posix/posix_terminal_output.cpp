@@ -3,6 +3,9 @@
 #include <sys/ioctl.h>
 #include <termios.h>
 
+#include <cerrno>
+
+#include "platform/output_loss.h"
 #include "platform/posix/terminal_signals.h"
 #include "platform/posix/write_all.h"
 
@@ -38,6 +41,7 @@ TerminalOutput::Sent PosixTerminalOutput::send(std::string_view bytes) {
     case WriteEnd::Refused:
       break;
   }
+  reportOutputLoss(errno);
   return Sent::Refused;
 }
 
@@ -72,9 +76,11 @@ void PosixTerminalOutput::prepareRestore(std::string_view bytes) {
 
 void PosixTerminalOutput::finish(std::string_view restore) {
   WriteTally tally;
-  if (!restore.empty()) writeAll(fd_, restore, WriteHooks{}, tally);
+  const bool written =
+      restore.empty() || writeAll(fd_, restore, WriteHooks{}, tally) == WriteEnd::Whole;
   bytesSent_ += tally.bytes;
   writeCalls_ += tally.calls;
   // Restored once; a signal from here on has nothing to put right.
   setRestoreSequence({});
+  if (!written) reportOutputLoss(errno);
 }
