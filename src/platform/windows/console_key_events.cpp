@@ -1,13 +1,10 @@
 #include "platform/windows/console_key_events.h"
 
+#include "platform/text/utf16_conversion.h"
 #include "platform/text/utf8_encoding.h"
 
 namespace {
 
-constexpr wchar_t kFirstHighSurrogate = 0xD800;
-constexpr wchar_t kFirstLowSurrogate = 0xDC00;
-constexpr wchar_t kLastLowSurrogate = 0xDFFF;
-constexpr char32_t kFirstSupplementary = 0x10000;
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr wchar_t kCtrlH = 0x08;
 constexpr wchar_t kCtrlJ = 0x0A;
@@ -16,14 +13,6 @@ constexpr wchar_t kCtrlW = 0x17;
 constexpr wchar_t kCtrlZ = 0x1A;
 constexpr wchar_t kFirstPrintable = 0x20;
 constexpr wchar_t kDelete = 0x7F;
-
-bool isHighSurrogate(wchar_t unit) {
-  return unit >= kFirstHighSurrogate && unit < kFirstLowSurrogate;
-}
-
-bool isLowSurrogate(wchar_t unit) {
-  return unit >= kFirstLowSurrogate && unit <= kLastLowSurrogate;
-}
 
 Key characterKey(char32_t character) {
   Key key{KeyKind::Character, {}, {}};
@@ -93,10 +82,9 @@ void ConsoleKeyEvents::feedOnce(const KEY_EVENT_RECORD& event, std::vector<Key>&
   // Shift, Ctrl, a function key: nothing typed.
   if (named == KeyKind::Character && unit == 0) return;
   if (named == KeyKind::Character && isLowSurrogate(unit) && highSurrogate_ != 0) {
-    const char32_t high = highSurrogate_ - kFirstHighSurrogate;
-    const char32_t low = unit - kFirstLowSurrogate;
+    const char32_t character = joinSurrogates(highSurrogate_, unit);
     highSurrogate_ = 0;
-    keys.push_back(characterKey(kFirstSupplementary + (high << 10) + low));
+    keys.push_back(characterKey(character));
     return;
   }
   // A half of a character without its other half cannot show as it is.
