@@ -12,7 +12,7 @@
 #include "platform/terminal/rendering/terminal_pen.h"
 
 // The one part that knows the terminal's escape sequences, with the files it
-// draws with (the pen, a row's drawing, the scroll match, the title). It
+// draws with (the pen, a row's drawing, the scroll match). It
 // remembers what the terminal shows and turns the difference between that and
 // the model into bytes: changed cells only, the cheapest cursor moves, SGR only where the
 // colours change, and at the end the cursor and colours where the model has
