@@ -1,14 +1,14 @@
 #include "platform/text/utf16_conversion.h"
 
 #include "platform/text/text_characters.h"
+#include "platform/text/text_encoding.h"
 #include "platform/text/utf8_encoding.h"
 
 namespace {
 
-constexpr char16_t kReplacement = u'\uFFFD';
+constexpr char16_t kReplacementUnit = kReplacementCharacter;
 constexpr char16_t kLineEnd = u'\n';
 constexpr char16_t kBlank = u' ';
-constexpr char32_t kLastBmp = 0xFFFF;
 
 // The second byte's range narrows after some leads: no overlong forms, no
 // surrogates, nothing above U+10FFFF.
@@ -83,7 +83,7 @@ void Utf8ToConsoleUnits::convert(std::string_view text, std::u16string& out) {
       out += static_cast<char16_t>(read.character);
       continue;
     }
-    out += kReplacement;
+    out += kReplacementUnit;
     if (read.width == CharacterWidth::Wide) out += kBlank;
   }
 }
@@ -96,13 +96,13 @@ void Utf16ToUtf8::append(std::u16string_view units, std::string& out) {
         highSurrogate_ = 0;
         continue;
       }
-      appendUtf8(out, kReplacement);
+      appendUtf8(out, kReplacementCharacter);
       highSurrogate_ = 0;
     }
     if (isHighSurrogate(unit)) {
       highSurrogate_ = unit;
     } else if (isLowSurrogate(unit)) {
-      appendUtf8(out, kReplacement);
+      appendUtf8(out, kReplacementCharacter);
     } else {
       appendUtf8(out, unit);
     }
@@ -110,6 +110,6 @@ void Utf16ToUtf8::append(std::u16string_view units, std::string& out) {
 }
 
 void Utf16ToUtf8::finish(std::string& out) {
-  if (highSurrogate_ != 0) appendUtf8(out, kReplacement);
+  if (highSurrogate_ != 0) appendUtf8(out, kReplacementCharacter);
   highSurrogate_ = 0;
 }

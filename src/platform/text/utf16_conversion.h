@@ -8,6 +8,8 @@
 // directions run on text that arrives in pieces, so a character cut between
 // two pieces is carried over to the next.
 
+// The last character that one UTF-16 code unit holds.
+constexpr char32_t kLastBmp = 0xFFFF;
 // The two halves of a character above U+FFFF, and the character they make.
 constexpr char16_t kFirstHighSurrogate = 0xD800;
 constexpr char16_t kFirstLowSurrogate = 0xDC00;

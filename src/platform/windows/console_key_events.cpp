@@ -1,11 +1,11 @@
 #include "platform/windows/console_key_events.h"
 
+#include "platform/text/text_encoding.h"
 #include "platform/text/utf16_conversion.h"
 #include "platform/text/utf8_encoding.h"
 
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
 constexpr wchar_t kCtrlH = 0x08;
 constexpr wchar_t kCtrlJ = 0x0A;
 constexpr wchar_t kCtrlU = 0x15;
@@ -88,14 +88,14 @@ void ConsoleKeyEvents::feedOnce(const KEY_EVENT_RECORD& event, std::vector<Key>&
     return;
   }
   // A half of a character without its other half cannot show as it is.
-  if (highSurrogate_ != 0) keys.push_back(characterKey(kReplacement));
+  if (highSurrogate_ != 0) keys.push_back(characterKey(kReplacementCharacter));
   highSurrogate_ = 0;
   if (named != KeyKind::Character) {
     keys.push_back({named, {}, {}});
   } else if (isHighSurrogate(unit)) {
     highSurrogate_ = unit;
   } else if (isLowSurrogate(unit)) {
-    keys.push_back(characterKey(kReplacement));
+    keys.push_back(characterKey(kReplacementCharacter));
   } else if (unit < kFirstPrintable || unit == kDelete) {
     const KeyKind control = kindOfControl(unit);
     if (control != KeyKind::Ignored) keys.push_back({control, {}, {}});
