@@ -38,7 +38,7 @@ set(TENVALE_POSIX_ONLY_TESTS
 
 # A whole test program is one test: a Wine start for each test case would cost
 # more than the tests.
-foreach(folder game scoring console screens platform)
+foreach(folder game scoring console screens platform sheet)
   file(GLOB sources CONFIGURE_DEPENDS ${folder}/*_test.cpp)
   list(REMOVE_ITEM sources ${TENVALE_POSIX_ONLY_TESTS})
   if(sources)
