@@ -9,8 +9,7 @@ bool needsQuotes(std::string_view text) {
   return text.find_first_of("\",\r\n") != std::string_view::npos;
 }
 
-// Reads records one byte at a time; each call of a step takes the byte at
-// `at` and moves on.
+// Reads the text a field at a time from `at_`, counting its lines.
 class CsvReader {
  public:
   explicit CsvReader(std::string_view text) : text_(text) {}
@@ -22,6 +21,7 @@ class CsvReader {
 
  private:
   void readRecord() {
+    recordLine_ = line_;
     CsvRecord record{line_, {}};
     for (;;) {
       std::string field;
@@ -57,13 +57,9 @@ class CsvReader {
   }
 
   bool readQuoted(std::string& field) {
-    const int startLine = line_;
     ++at_;
     for (;;) {
-      if (at_ >= text_.size()) {
-        line_ = startLine;
-        return fail("a quoted field that never ends");
-      }
+      if (at_ >= text_.size()) return fail("a quoted field that never ends");
       const char byte = text_[at_++];
       if (byte == '\n') ++line_;
       if (byte != kQuote) {
@@ -82,7 +78,7 @@ class CsvReader {
   }
 
   bool fail(std::string fault) {
-    reading_.faultLine = line_;
+    reading_.faultLine = recordLine_;
     reading_.fault = std::move(fault);
     return false;
   }
@@ -90,6 +86,7 @@ class CsvReader {
   std::string_view text_;
   std::size_t at_ = 0;
   int line_ = 1;
+  int recordLine_ = 1;  // where the record being read starts: a fault is named by it
   CsvReading reading_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,57 @@ TEST(CommandLine, EachArgumentListAsksForWhatItSays) {
   }
 }
 
+struct FileCase {
+  std::vector<const char*> arguments;
+  CommandLineRequest request;
+  std::optional<std::string> sheetPath;
+  std::string complaint;
+};
+
+TEST(CommandLine, TheSheetOptionsTakeTheirFileAsTheNextArgumentOrAfterAnEqualsSign) {
+  const std::vector<FileCase> cases = {
+      {{"--sheet", "league.csv"}, CommandLineRequest::Play, "league.csv", ""},
+      {{"--sheet=league.csv"}, CommandLineRequest::Play, "league.csv", ""},
+      {{"--sheet", "-odd.csv"}, CommandLineRequest::Play, "-odd.csv", ""},
+      {{"--sheet="}, CommandLineRequest::Play, "", ""},
+      {{"--sheet", "a=b.csv"}, CommandLineRequest::Play, "a=b.csv", ""},
+      {{"--standings", "league.csv"}, CommandLineRequest::Standings, "league.csv", ""},
+      {{"--standings=league.csv"}, CommandLineRequest::Standings, "league.csv", ""},
+      {{"--sheet", "x", "--help"}, CommandLineRequest::Help, std::nullopt, ""},
+      {{"--standings", "x", "--version"}, CommandLineRequest::Version, std::nullopt, ""},
+      {{"--sheet"}, CommandLineRequest::Refused, std::nullopt, "option '--sheet' needs a file"},
+      {{"--standings"},
+       CommandLineRequest::Refused,
+       std::nullopt,
+       "option '--standings' needs a file"},
+      {{"--sheet", "a", "--sheet", "b"},
+       CommandLineRequest::Refused,
+       std::nullopt,
+       "option '--sheet' given twice"},
+      {{"--sheet", "a", "--standings", "b"},
+       CommandLineRequest::Refused,
+       std::nullopt,
+       "--sheet and --standings do not go together"},
+      {{"--sheet", "a", "extra"},
+       CommandLineRequest::Refused,
+       std::nullopt,
+       "unexpected argument 'extra'"},
+      {{"--", "--sheet", "a"},
+       CommandLineRequest::Refused,
+       std::nullopt,
+       "unexpected argument '--sheet'"},
+      {{"--sheets", "a"}, CommandLineRequest::Refused, std::nullopt, "unknown option '--sheets'"},
+  };
+  for (const FileCase& c : cases) {
+    const CommandLine got = read(c.arguments);
+    std::string shown;
+    for (const char* argument : c.arguments) shown += std::string(" ") + argument;
+    EXPECT_EQ(got.request, c.request) << "arguments:" << shown;
+    EXPECT_EQ(got.sheetPath, c.sheetPath) << "arguments:" << shown;
+    EXPECT_EQ(got.complaint, c.complaint) << "arguments:" << shown;
+  }
+}
+
 TEST(CommandLine, AComplaintShowsNoByteThatATerminalWouldTakeAsAControl) {
   const CommandLine got =
       read({"--\x1b]0;owned\x07\x9b"
@@ -63,7 +115,7 @@ TEST(CommandLine, TheUsageNamesEveryWordAQuestionTakesAndTheManual) {
   const std::string usage = usageText();
   EXPECT_EQ(usage.rfind("Usage: tenvale ", 0), 0u);
   for (const char* word : {"1 to 6", "0 to 10", "undo", "yes", "Ctrl-C", "Ctrl-D", "man 6 tenvale",
-                           "--help", "--version"}) {
+                           "--help", "--version", "--sheet FILE", "--standings FILE"}) {
     EXPECT_NE(usage.find(word), std::string::npos) << word;
   }
   std::size_t start = 0;
