@@ -4,15 +4,16 @@
 #include "sheet/formula_guard.h"
 #include "sheet/frame_notation.h"
 #include "sheet/local_time.h"
+#include "sheet/shown_text.h"
 
 namespace {
 
 // The frames' notation and the numbers are the program's own; only the name
-// was typed.
+// was typed. The sheet is UTF-8: a byte of the name that is not becomes U+FFFD.
 std::string bowlerRow(const std::string& started, const SheetGame& game,
                       const SheetBowler& bowler) {
   std::string row = started + ',' + std::to_string(game.lane) + ',' + std::to_string(game.game) +
-                    ',' + csvField(guardedText(bowler.name));
+                    ',' + csvField(guardedText(wellFormedText(bowler.name)));
   for (const std::vector<Ball>& frame : splitFrames(bowler.balls)) {
     row += ',' + frameNotation(frame);
   }

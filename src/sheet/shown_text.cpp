@@ -25,7 +25,26 @@ std::string hexBytes(std::string_view bytes) {
   return escaped;
 }
 
+// Every well-formed sequence outside ASCII takes two bytes or more.
+bool isIllFormed(const TextCharacter& read, std::string_view text) {
+  return read.length == 1 && static_cast<unsigned char>(text[0]) >= 0x80;
+}
+
 }  // namespace
+
+std::string wellFormedText(std::string_view text) {
+  std::string formed;
+  while (!text.empty()) {
+    const TextCharacter read = readCharacter(text, kUtf8);
+    if (isIllFormed(read, text)) {
+      appendUtf8(formed, kReplacement);
+    } else {
+      formed += text.substr(0, read.length);
+    }
+    text.remove_prefix(read.length);
+  }
+  return formed;
+}
 
 std::string escapedText(std::string_view text) {
   std::string shown;

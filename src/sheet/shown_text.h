@@ -9,6 +9,10 @@
 // acts on the terminal. For the names of files in the messages.
 std::string escapedText(std::string_view text);
 
+// The text as well-formed UTF-8: each byte of an ill-formed sequence becomes
+// U+FFFD, everything else stays as it is.
+std::string wellFormedText(std::string_view text);
+
 // The same text for a column of the standings: what cannot be shown is the
 // replacement character, one column wide.
 std::string replacedText(std::string_view text);

@@ -129,4 +129,13 @@ TEST_F(ScoreSheetFile, AControlInTheFilesNameReachesTheMessageAsHexOnly) {
       << opening.refusal;
 }
 
+TEST(SheetRows, ANameIsWrittenAsWellFormedUtf8AndGuardedAndQuotedAsItNeeds) {
+  SheetGame played;
+  played.bowlers = {{"=Zo\xC3\xAB\xFF,\xF0\x9F\x98\x80", {Ball{3, false}}, 3}};
+  const std::string rows = sheetRows(played);
+  EXPECT_NE(rows.find(",1,1,\"'=Zo\xC3\xAB\xEF\xBF\xBD,\xF0\x9F\x98\x80\",3,,,,,,,,,,3,3\r\n"),
+            std::string::npos)
+      << rows;
+}
+
 }  // namespace
