@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "platform/posix/terminal_view_cells.h"
+#include "platform/terminal/rendering/terminal_view_cells.h"
 
 namespace {
 

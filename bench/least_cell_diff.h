@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "platform/screen_buffer.h"
+#include "platform/model/screen_buffer.h"
 
 // A floor for what any renderer that updates cell by cell must send to turn
 // a terminal showing `shown` from its row `shownTop` on (with its cursor and

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "least_cell_diff.h"
-#include "platform/posix/terminal_renderer.h"
+#include "platform/terminal/rendering/terminal_renderer.h"
 #include "support/scripted_game.h"
 
 namespace {

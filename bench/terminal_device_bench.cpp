@@ -19,11 +19,11 @@
 #include <vector>
 
 #include "console/console_state.h"
-#include "game/application.h"
+#include "run/application.h"
 #include "platform/posix/terminal_device.h"
 #include "platform/posix/terminal_device_console.h"
 #include "platform/posix/terminal_keyboard.h"
-#include "platform/posix/terminal_renderer.h"
+#include "platform/terminal/rendering/terminal_renderer.h"
 #include "support/scripted_game.h"
 #include "support/standard_input.h"
 

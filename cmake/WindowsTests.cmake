@@ -28,27 +28,21 @@ foreach(library gtest gtest_main)
   target_compile_options(${library} PRIVATE -w)
 endforeach()
 
-# Tests of the POSIX terminal's own files.
-set(TENVALE_POSIX_ONLY_TESTS
-  ${CMAKE_CURRENT_SOURCE_DIR}/platform/terminal_signals_test.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/platform/key_decoder_test.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/platform/line_editor_test.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/platform/no_console_device_test.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/platform/terminal_traits_test.cpp)
-
-# A whole test program is one test: a Wine start for each test case would cost
+# The subsystems' tests, and of the platform its text and its model: the
+# terminal device's and the POSIX transport's need a terminal of their own. A
+# whole test program is one test: a Wine start for each test case would cost
 # more than the tests.
-foreach(folder game scoring console screens platform sheet)
+foreach(folder run game scoring console screens sheet platform/text platform/model)
   file(GLOB sources CONFIGURE_DEPENDS ${folder}/*_test.cpp)
-  list(REMOVE_ITEM sources ${TENVALE_POSIX_ONLY_TESTS})
+  string(REPLACE "/" "_" name ${folder})
   if(sources)
-    add_executable(${folder}_tests ${sources})
-    target_include_directories(${folder}_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-    target_link_libraries(${folder}_tests PRIVATE tenvale_test_golden gtest_main)
-    target_compile_definitions(${folder}_tests PRIVATE
+    add_executable(${name}_tests ${sources})
+    target_include_directories(${name}_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${name}_tests PRIVATE tenvale_test_golden gtest_main)
+    target_compile_definitions(${name}_tests PRIVATE
       TENVALE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
-    add_test(NAME wine.${folder}_tests COMMAND ${folder}_tests)
-    set_tests_properties(wine.${folder}_tests PROPERTIES FIXTURES_REQUIRED wine LABELS "windows;${folder}")
+    add_test(NAME wine.${name}_tests COMMAND ${name}_tests)
+    set_tests_properties(wine.${name}_tests PROPERTIES FIXTURES_REQUIRED wine LABELS "windows;${folder}")
   endif()
 endforeach()
 

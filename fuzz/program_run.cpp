@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "console/console_state.h"
-#include "game/application.h"
+#include "run/application.h"
 #include "support/standard_input.h"
 #include "typed_input.h"
 

@@ -6,7 +6,7 @@
 
 #include "game/game.h"
 #include "platform/console_device.h"
-#include "platform/screen_buffer_device.h"
+#include "platform/model/screen_buffer_device.h"
 
 // What one run of the whole program left behind, for the checks.
 struct ProgramRun {

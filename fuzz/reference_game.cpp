@@ -5,7 +5,7 @@
 #include <cwchar>
 #include <optional>
 
-#include "platform/disputed_width.h"
+#include "platform/text/disputed_width.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "platform/posix/terminal_renderer.h"
-#include "platform/screen_buffer_device.h"
-#include "platform/terminal_view.h"
+#include "platform/terminal/rendering/terminal_renderer.h"
+#include "platform/model/screen_buffer_device.h"
+#include "platform/terminal/terminal_view.h"
 #include "support/vterm_screen.h"
 
 // A screen buffer device wired as the terminal device wires its model: the

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/screen_buffer_device.h"
+#include "platform/model/screen_buffer_device.h"
 
 // A screen buffer device that also keeps the end of the text written to it, so
 // that a check can read the last words the program wrote as a pipe would.

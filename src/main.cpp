@@ -4,8 +4,9 @@
 
 #include "command_line/command_line.h"
 #include "console/console_session.h"
-#include "game/application.h"
 #include "platform/command_line_arguments.h"
+#include "run/application.h"
+#include "run/sheet_record.h"
 #include "sheet/score_sheet.h"
 #include "sheet/standings_report.h"
 
@@ -48,7 +49,9 @@ int play(const std::optional<std::string>& sheetPath) {
     sheet = std::move(opening.sheet);
   }
   startConsoleSession();
-  playWholeRun();
+  playWholeRun([&sheet](const Night& night, const FinishedGame& game) {
+    if (sheet) sheet->append(sheetGameOf(night, game));
+  });
   endConsoleSession();
   if (sheet && !sheet->allWritten()) {
     std::fputs(sheet->unwrittenReport().c_str(), stderr);

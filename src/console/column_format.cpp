@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/text_characters.h"
+#include "platform/text/text_characters.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "console/column_format.h"
 #include "console/console_state.h"
-#include "platform/text_characters.h"
+#include "platform/text/text_characters.h"
 
 namespace {
 

@@ -102,3 +102,11 @@ bool isYes(std::string_view answer) {
 bool isUndo(std::string_view answer) {
   return equalsInAnyCase(answer, "undo");
 }
+
+bool isFoul(std::string_view answer) {
+  return equalsInAnyCase(answer, "f") || equalsInAnyCase(answer, "foul");
+}
+
+bool isSame(std::string_view answer) {
+  return equalsInAnyCase(answer, "same");
+}

@@ -27,6 +27,10 @@ bool promptYesNo(const char* prompt);
 bool isYes(std::string_view answer);
 // "undo" in any letter case: take back the last ball.
 bool isUndo(std::string_view answer);
+// "f" or "foul" in any letter case: a foul at the ball question.
+bool isFoul(std::string_view answer);
+// "same" in any letter case: play again with the same bowlers.
+bool isSame(std::string_view answer);
 
 // Reads the next word from standard input as the prompts do, without a prompt.
 std::string readWord();

@@ -1,5 +1,10 @@
 #include "game/game.h"
 
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "console/console_operations.h"
 #include "console/prompts.h"
 #include "scoring/ball_question.h"
@@ -16,6 +21,35 @@ constexpr const char* kDuplicateMessage = " The name provided already exists.\n"
 constexpr const char* kPlayAgainQuestion = " Would you like to play again? ";
 constexpr std::size_t kNameQuestionCapacity = 64;
 constexpr std::size_t kRetryQuestionCapacity = 128;
+
+// The turn after a completed frame: the next player, and the next frame once
+// the turn wraps back to the first.
+void passTurnOn(std::int32_t& currentPlayer, std::int32_t& frameNumber, std::size_t playerCount) {
+  currentPlayer = (currentPlayer + 1) % static_cast<std::int32_t>(playerCount);
+  if (currentPlayer == 0) ++frameNumber;
+}
+
+// Plays `balls` through the rules on `players` from a game's start: their
+// frames cleared, the first player's turn in frame 1. `taken`, when given,
+// gets each ball under the index of the player who bowled it.
+void playFromStart(std::vector<Player>& players, std::int32_t& currentPlayer,
+                   std::int32_t& frameNumber, const std::vector<Ball>& balls,
+                   std::vector<std::vector<Ball>>* taken = nullptr) {
+  for (Player& player : players) {
+    std::string name = std::move(player.name);
+    player = Player{};
+    player.name = std::move(name);
+  }
+  currentPlayer = 0;
+  frameNumber = 1;
+  for (const Ball& ball : balls) {
+    const auto index = static_cast<std::size_t>(currentPlayer);
+    if (taken != nullptr) (*taken)[index].push_back(ball);
+    if (players[index].bowl(frameNumber, ball)) {
+      passTurnOn(currentPlayer, frameNumber, players.size());
+    }
+  }
+}
 
 }  // namespace
 
@@ -53,6 +87,8 @@ bool Game::setup() {
   frameNumber = 0;
   currentPlayer = count - 1;
   balls.clear();
+  filledByEndOfInput = false;
+  if (hooks.registered) hooks.registered(*this);
   return true;
 }
 
@@ -83,6 +119,11 @@ bool Game::advanceTurn() {
     playFrame();
     return true;
   }
+  if (!filledByEndOfInput && hooks.gameFinal) hooks.gameFinal(*this);
+  if (isSame(answer)) {
+    startWithSameBowlers();
+    return true;
+  }
   if (!isYes(answer)) return false;
   ++gameNumber;
   players.clear();
@@ -98,11 +139,13 @@ void Game::drawScoreboard() const {
 }
 
 void Game::drawResults() const {
-  screens::drawResults(view());
+  GameView shown = view();
+  if (hooks.series) shown.series = hooks.series(*this);
+  screens::drawResults(shown);
 }
 
 GameView Game::view() const {
-  return {laneNumber, gameNumber, getPlayers(), currentPlayer};
+  return {laneNumber, gameNumber, getPlayers(), currentPlayer, {}};
 }
 
 bool Game::takeBackBall() {
@@ -112,9 +155,17 @@ bool Game::takeBackBall() {
   return true;
 }
 
+std::vector<std::vector<Ball>> Game::ballsByPlayer() const {
+  std::vector<std::vector<Ball>> taken(players.size());
+  std::vector<Player> replayed = players;
+  std::int32_t player = 0;
+  std::int32_t frame = 1;
+  playFromStart(replayed, player, frame, balls, &taken);
+  return taken;
+}
+
 void Game::passTurn() {
-  currentPlayer = (currentPlayer + 1) % static_cast<std::int32_t>(players.size());
-  if (currentPlayer == 0) ++frameNumber;
+  passTurnOn(currentPlayer, frameNumber, players.size());
 }
 
 void Game::playFrame() {
@@ -126,21 +177,22 @@ void Game::playFrame() {
       takeBackBall();
       continue;
     }
-    balls.push_back(answer.pins);
-    if (player.bowl(frameNumber, answer.pins)) return;
+    if (answer.unanswered) filledByEndOfInput = true;
+    balls.push_back(answer.ball());
+    if (player.bowl(frameNumber, answer.ball())) return;
   }
 }
 
 void Game::replayBalls() {
-  for (Player& player : players) {
-    std::string name = std::move(player.name);
-    player = Player{};
-    player.name = std::move(name);
-  }
-  // As a game starts: the first player's turn in frame 1.
-  currentPlayer = 0;
-  frameNumber = 1;
-  for (const int pins : balls) {
-    if (players[static_cast<std::size_t>(currentPlayer)].bowl(frameNumber, pins)) passTurn();
-  }
+  playFromStart(players, currentPlayer, frameNumber, balls);
+}
+
+void Game::startWithSameBowlers() {
+  ++gameNumber;
+  balls.clear();
+  filledByEndOfInput = false;
+  playFromStart(players, currentPlayer, frameNumber, balls);
+  // As after a registration: the first turn goes to the first player in frame 1.
+  frameNumber = 0;
+  currentPlayer = static_cast<std::int32_t>(players.size()) - 1;
 }

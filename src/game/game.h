@@ -4,7 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "game/game_hooks.h"
 #include "game/name_check.h"
+#include "scoring/ball.h"
 #include "scoring/player.h"
 #include "screens/game_view.h"
 
@@ -20,7 +22,11 @@ struct Game {
   std::int32_t frameNumber = 0;  // 1-10 in play, 0 after a registration, 11 once over
   // The accepted balls of the game in progress, in order: the players' frames
   // are these balls played through the rules, so taking one back replays them.
-  std::vector<int> balls;
+  std::vector<Ball> balls;
+  // A ball was taken as 0 because the input had ended: the game was filled in,
+  // not played out, and never becomes final.
+  bool filledByEndOfInput = false;
+  GameHooks hooks;
 
   // The registration; expects no players. False when the input ended before
   // every player was named: there is no game to play.
@@ -33,6 +39,8 @@ struct Game {
   // Takes back the game's last ball: the players, the turn and the frame are
   // as they were before it. False when the game has no ball yet.
   bool takeBackBall();
+  // Each player's balls of the game, in the order bowled, by player index.
+  std::vector<std::vector<Ball>> ballsByPlayer() const;
 
   // The screens (src/screens), drawn from a copy of the game.
   void drawTitleScreen() const;
@@ -47,4 +55,6 @@ struct Game {
   void playFrame();
   // The players' frames and the turn from `balls` alone.
   void replayBalls();
+  // The next game of the same bowlers: no registration, the board straight away.
+  void startWithSameBowlers();
 };

@@ -1,5 +1,7 @@
 #include "scoring/ball_mark.h"
 
+#include <cstddef>
+
 #include "console/format_into.h"
 
 std::string ballMark(const FrameRecord& frame, int box) {
@@ -17,6 +19,7 @@ std::string ballMark(const FrameRecord& frame, int box) {
     default:
       return "";
   }
+  if (frame.fouls[static_cast<std::size_t>(box)]) return "F";
   if (pins == 0) return "-";
   if (pins == kPinCount) return "X";
   if (box == 1 && frame.ball1 + frame.ball2 == kPinCount) return "/";

@@ -15,6 +15,9 @@ BallAnswer askForBall(const Player& player, std::int32_t frameNumber, bool mayTa
     clearRows(questionRow);
     const Answer answer = promptAnswer(kBallQuestion);
     if (mayTakeBack && isUndo(answer.text)) return {.takeBack = true};
-    if (player.accepts(frameNumber, answer.number)) return {.pins = answer.number};
+    if (isFoul(answer.text)) return {.foul = true};
+    if (player.accepts(frameNumber, answer.number)) {
+      return {.pins = answer.number, .unanswered = answer.text.empty()};
+    }
   }
 }

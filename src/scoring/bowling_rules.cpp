@@ -44,7 +44,9 @@ void creditBonus(std::vector<FrameRecord>& frames, int pins) {
   }
 }
 
-void recordBall(FrameRecord& current, std::uint32_t ballIndex, int pins) {
+void recordBall(FrameRecord& current, std::uint32_t ballIndex, Ball ball) {
+  const int pins = ball.foul ? 0 : ball.pins;
+  current.fouls[ballIndex] = ball.foul;
   if (ballIndex == 2) {
     current.extra = pins;
     current.score = current.ball1 + current.ball2 + current.extra;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "scoring/ball.h"
 #include "scoring/frame_record.h"
 
 // The rules of one ball, as plain functions of the records.
@@ -12,8 +13,9 @@ bool isAcceptableBall(const FrameRecord& current, std::uint32_t ballIndex, bool 
                       int pins);
 // Adds the ball to every completed frame still owed a bonus ball.
 void creditBonus(std::vector<FrameRecord>& frames, int pins);
-// Records the ball in the frame in progress.
-void recordBall(FrameRecord& current, std::uint32_t ballIndex, int pins);
+// Records the ball in the frame in progress. A foul counts as a ball of 0: a
+// first ball's foul leaves the rack full for the second, as a miss would.
+void recordBall(FrameRecord& current, std::uint32_t ballIndex, Ball ball);
 // Whether the frame is complete once `ballsTaken` balls are recorded; a tenth
 // frame of two balls is settled to its final form here.
 bool completeFrame(FrameRecord& current, std::uint32_t ballsTaken, bool tenthFrame);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 inline constexpr int kPinCount = 10;
@@ -12,5 +13,8 @@ struct FrameRecord {
   std::int32_t ball2 = 0;
   std::int32_t extra = 0;
   std::int32_t score = 0;
+  // By box (ball1, ball2, extra): whether that ball was a foul, which counts 0
+  // and is marked apart from a miss.
+  std::array<bool, 3> fouls{};
   friend bool operator==(const FrameRecord&, const FrameRecord&) = default;
 };

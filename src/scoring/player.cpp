@@ -6,10 +6,10 @@ bool Player::accepts(std::int32_t frameNumber, int pins) const {
   return isAcceptableBall(current, ballIndex, frameNumber == kFrameCount, pins);
 }
 
-bool Player::bowl(std::int32_t frameNumber, int pins) {
+bool Player::bowl(std::int32_t frameNumber, Ball ball) {
   const bool tenthFrame = frameNumber == kFrameCount;
-  creditBonus(frames, pins);
-  recordBall(current, ballIndex, pins);
+  creditBonus(frames, ball.foul ? 0 : ball.pins);
+  recordBall(current, ballIndex, ball);
   ++ballIndex;
   if (!completeFrame(current, ballIndex, tenthFrame)) return false;
   frames.push_back(current);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "scoring/ball.h"
 #include "scoring/frame_record.h"
 
 struct Player {
@@ -16,7 +17,8 @@ struct Player {
   bool accepts(std::int32_t frameNumber, int pins) const;
   // Takes one accepted ball of frame `frameNumber`: credits the bonus owed to
   // earlier frames, records it and completes the frame; true when it did.
-  bool bowl(std::int32_t frameNumber, int pins);
+  bool bowl(std::int32_t frameNumber, Ball ball);
+  bool bowl(std::int32_t frameNumber, int pins) { return bowl(frameNumber, Ball{pins, false}); }
   // The sum of the completed frames' scores.
   int total() const;
 

@@ -7,9 +7,17 @@
 
 #include "console/console_operations.h"
 #include "screens/scoreboard.h"
+#include "screens/series_table.h"
 #include "screens/trophy_drawing.h"
 
 namespace {
+
+// The series stands right of the trophy, within what an 80-column window shows.
+constexpr int kSeriesColumn = 34;
+constexpr int kSeriesWidth = 80 - kSeriesColumn;
+constexpr std::size_t kSeriesMostLines = kTrophyDrawingHeight;
+// The trophy's rows and the blank one after it.
+constexpr int kTrophyRows = static_cast<int>(kTrophyDrawingHeight) + 1;
 
 struct Standing {
   int bestTotal = 0;
@@ -52,13 +60,31 @@ void printWinners(const std::vector<std::string>& winners) {
   printText(winners.back());
 }
 
-void printTrophy() {
+// Returns the row the trophy starts on.
+int printTrophy() {
   printText("\n\n");
+  const int top = cursorPosition().row;
   for (const std::string_view line : kTrophyDrawing) {
     printText(line);
     printText("\n");
   }
   printText("\n");
+  return top;
+}
+
+// Beside the trophy, from its first row on; each line ends with a line end so
+// that, where there is no console to place it, the series follows the trophy
+// line by line. The cursor goes back below the trophy.
+void printSeries(const NightSeries& series, int top) {
+  std::vector<std::string> lines = seriesLines(series, kSeriesWidth);
+  if (lines.size() > kSeriesMostLines) lines.resize(kSeriesMostLines);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    moveCursor(kSeriesColumn, top + static_cast<int>(i));
+    printText(lines[i]);
+    printText("\n");
+  }
+  printText("\n");
+  moveCursor(0, top + kTrophyRows);
 }
 
 }  // namespace
@@ -67,7 +93,9 @@ void screens::drawResults(const GameView& game) {
   drawScoreboard(game);
 
   setTextColor(kYellow);
-  printTrophy();
+  const int trophyTop = printTrophy();
+  // A night of one game has no series to show.
+  if (game.series.gameNumbers.size() > 1) printSeries(game.series, trophyTop);
   setTextColor(kLightGrey);
 
   const Standing standing = standingOf(game.players);

@@ -4,8 +4,9 @@
 
 namespace screens {
 
-// The scoreboard, the trophy, the winner or the tie, and the team's total;
-// the text colour is left light grey.
+// The scoreboard, the trophy (with the night's series beside it from the
+// night's second game on), the winner or the tie, and the team's total; the
+// text colour is left light grey.
 void drawResults(const GameView& game);
 
 }  // namespace screens

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "platform/text_characters.h"
-#include "platform/utf8_encoding.h"
+#include "platform/text/text_characters.h"
+#include "platform/text/utf8_encoding.h"
 
 namespace {
 

@@ -16,12 +16,12 @@ require_python
 } | "$program" --sheet "$work/ended.csv" >/dev/null 2>"$work/err"
 status=$?
 [[ $status == 0 ]] || fail "end of input: exit status $status"
-[[ $(rows_of "$work/ended.csv" | cut -f1-3) == $'1\tAnn\t151' ]] ||
+[[ $(rows_of "$work/ended.csv" | cut -f1-3) == $'1\tAnn\t141' ]] ||
   fail "end of input mid-game: the rows are $(rows_of "$work/ended.csv")"
 
 # The end of input at the play-again question: the game is final.
 game_lines 1 Ann "${kFrames[@]}" | "$program" --sheet "$work/at-question.csv" >/dev/null 2>&1
-[[ $(rows_of "$work/at-question.csv" | cut -f1-3) == $'1\tAnn\t151' ]] ||
+[[ $(rows_of "$work/at-question.csv" | cut -f1-3) == $'1\tAnn\t141' ]] ||
   fail "end of input at the play-again question: the rows are $(rows_of "$work/at-question.csv")"
 
 # undo at the play-again question: the last ball again, then one row a bowler.
@@ -29,13 +29,16 @@ game_lines 1 Ann "${kFrames[@]}" | "$program" --sheet "$work/at-question.csv" >/
   game_lines 2 Ann Bob "${kFrames[@]:0:9}"
   printf '%s\n' 10 10 10 10 10 9 undo 10 n
 } | "$program" --sheet "$work/undo.csv" >/dev/null 2>&1
-[[ $(rows_of "$work/undo.csv" | cut -f1-3) == $'1\tAnn\t151\n1\tBob\t151' ]] ||
+[[ $(rows_of "$work/undo.csv" | cut -f1-3) == $'1\tAnn\t141\n1\tBob\t141' ]] ||
   fail "undo at the play-again question: the rows are $(rows_of "$work/undo.csv")"
 
 # Ctrl-C in the middle of game 2, the program waiting on a pipe that stays open.
+# Started as a job of its own: a script's background command ignores SIGINT.
 mkfifo "$work/keys"
+set -m
 "$program" --sheet "$work/interrupted.csv" <"$work/keys" >"$work/out" 2>/dev/null &
 pid=$!
+set +m
 exec 3>"$work/keys"
 {
   game_lines 1 Ann "${kFrames[@]}"
@@ -43,7 +46,8 @@ exec 3>"$work/keys"
   game_lines 1 Bob "10" "10"
 } >&3
 for ((wait = 0; wait < 200; ++wait)); do
-  [[ $(grep -a -o 'How many pins' "$work/out" | wc -l) -ge 15 ]] && break
+  # Ann's 19 balls, then Bob's first two and the question for his third.
+  [[ $(grep -a -o 'How many pins' "$work/out" | wc -l) -ge 22 ]] && break
   sleep 0.05
 done
 kill -INT "$pid"
@@ -51,7 +55,7 @@ wait "$pid"
 status=$?
 exec 3>&-
 [[ $status == 130 ]] || fail "Ctrl-C: exit status $status, expected 130"
-[[ $(rows_of "$work/interrupted.csv" | cut -f1-3) == $'1\tAnn\t151' ]] ||
+[[ $(rows_of "$work/interrupted.csv" | cut -f1-3) == $'1\tAnn\t141' ]] ||
   fail "Ctrl-C mid-game: the rows are $(rows_of "$work/interrupted.csv")"
 
 # A full disk, two ways. The file size limit of the process (ulimit -f),
@@ -74,7 +78,8 @@ full_run() {
   local sheet=$1 make_full=$2 make_room=$3
   rm -f "$work/full-out" "$work/keys"
   mkfifo "$work/keys"
-  "$program" --sheet "$sheet" <"$work/keys" >"$work/full-out" 2>"$work/full-err" &
+  # Through a pipe: the size limit holds for every file the program writes.
+  "$program" --sheet "$sheet" <"$work/keys" > >(cat >"$work/full-out") 2>"$work/full-err" &
   pid=$!
   exec 3>"$work/keys"
   { game_lines 2 Ann Bob "${kFrames[@]}"; echo y; } >&3
@@ -107,8 +112,9 @@ expect_full_run() {
 
 no_room() { :; }
 if command -v prlimit >/dev/null; then
-  limit_full() { prlimit --pid "$pid" --fsize=$(($(stat -c %s "$work/limit.csv") + 100)); }
-  limit_room() { prlimit --pid "$pid" --fsize=unlimited; }
+  # The soft limit only: raising a hard one takes a privilege.
+  limit_full() { prlimit --pid "$pid" --fsize=$(($(stat -c %s "$work/limit.csv") + 100)):; }
+  limit_room() { prlimit --pid "$pid" --fsize=unlimited:; }
   rm -f "$work/limit.csv"
   full_run "$work/limit.csv" limit_full limit_room
   expect_full_run "size limit, then room" 0 "1 Ann 1 Bob 2 Cat 2 Dan 3 Eve "

@@ -35,7 +35,7 @@ expected=$(
 # One started time a night, and each registration a night of its own.
 [[ $(cut -f4 "$work/rows" | sort -u | wc -l) -le 2 ]] || fail "more started times than nights"
 [[ $(grep -c $'^1\t' "$work/rows") == 6 ]] || fail "game 1 has not six rows"
-grep -q -F ',X,7/,-/,F/,9-,F7,X,3F,5/,XXX,151,10 7 3 0 10 F 10 9 0 F 7 10 3 F 5 5 10 10 10' "$sheet" ||
+grep -q -F ',X,7/,-/,F/,9-,F7,X,3F,5/,XXX,141,10 7 3 0 10 F 10 9 0 F 7 10 3 F 5 5 10 10 10' "$sheet" ||
   fail "the frames are not written as a paper sheet writes them: $(sed -n 2p "$sheet")"
 grep -q -F "\"'=HYPERLINK(\"\"x\"\")\"" "$sheet" || fail "the formula's name is not guarded and quoted"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/application.h"
+#include "run/application.h"
 #include "screens/screen_checks.h"
 #include "support/console_fixture.h"
 #include "support/scoped_locale.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "console/console_state.h"
-#include "game/application.h"
+#include "run/application.h"
 #include "screens/screen_checks.h"
 #include "support/console_fixture.h"
 #include "support/scoped_locale.h"

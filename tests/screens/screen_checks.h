@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/console_types.h"
-#include "platform/screen_buffer.h"
+#include "platform/model/screen_buffer.h"
 #include "support/game_lines.h"
 
 // Whole scripted games and what their screens must show, written out from the

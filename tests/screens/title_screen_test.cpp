@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "console/console_state.h"
-#include "game/application.h"
+#include "run/application.h"
 #include "screens/screen_checks.h"
 #include "support/call_log_device.h"
 #include "support/console_fixture.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "console/console_state.h"
-#include "platform/screen_buffer_device.h"
-#include "platform/terminal_view.h"
+#include "platform/model/screen_buffer_device.h"
+#include "platform/terminal/terminal_view.h"
 #include "support/scripted_keyboard.h"
 #include "support/standard_input.h"
 

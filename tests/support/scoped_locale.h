@@ -3,7 +3,7 @@
 #include <clocale>
 #include <string>
 
-#include "platform/text_encoding.h"
+#include "platform/text/text_encoding.h"
 
 // Sets the character type locale for the length of a test.
 class ScopedLocale {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/screen_buffer.h"
+#include "platform/model/screen_buffer.h"
 
 // A whole screen as a reader can open and see it: a header with the size and
 // the cursor, a legend of the colours, the text rows, then the colour rows, one

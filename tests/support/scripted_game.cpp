@@ -1,6 +1,6 @@
 #include "support/scripted_game.h"
 
-#include "game/application.h"
+#include "run/application.h"
 #include "support/console_fixture.h"
 #include "support/game_lines.h"
 

@@ -5,7 +5,7 @@
 
 #include "game/game.h"
 #include "platform/console_types.h"
-#include "platform/screen_buffer.h"
+#include "platform/model/screen_buffer.h"
 
 // A whole run of the game on an in-memory console, played from a script: the
 // lines typed, and the screen as it was each time the game read the keyboard.

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <sstream>
 
-#include "platform/posix/terminal_view_cells.h"
-#include "platform/text_encoding.h"
-#include "platform/utf8_encoding.h"
+#include "platform/terminal/rendering/terminal_view_cells.h"
+#include "platform/text/text_encoding.h"
+#include "platform/text/utf8_encoding.h"
 
 namespace {
 

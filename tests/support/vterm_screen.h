@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/console_types.h"
-#include "platform/screen_buffer.h"
+#include "platform/model/screen_buffer.h"
 
 struct VTerm;
 struct VTermScreen;

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "platform/console_types.h"
-#include "platform/screen_buffer.h"
+#include "platform/model/screen_buffer.h"
 
 // Writes `text` into the model from `position` on, in its current attributes.
 inline void writeAt(ScreenBuffer& model, Coord position, std::string_view text) {

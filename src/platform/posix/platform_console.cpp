@@ -10,13 +10,13 @@
 #include <memory>
 
 #include "platform/no_console_device.h"
-#include "platform/posix/keyboard_console.h"
+#include "platform/terminal/keyboard_console.h"
 #include "platform/posix/raw_keyboard_mode.h"
 #include "platform/posix/terminal_device.h"
 #include "platform/posix/terminal_device_console.h"
 #include "platform/posix/terminal_keyboard.h"
 #include "platform/posix/terminal_signals.h"
-#include "platform/posix/terminal_traits.h"
+#include "platform/terminal/terminal_traits.h"
 
 namespace {
 

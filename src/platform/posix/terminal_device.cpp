@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "platform/posix/terminal_colours.h"
+#include "platform/terminal/rendering/terminal_colours.h"
 #include "platform/posix/terminal_signals.h"
 #include "platform/write_all.h"
 

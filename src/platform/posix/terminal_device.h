@@ -7,12 +7,12 @@
 
 #include "platform/console_device.h"
 #include "platform/console_types.h"
-#include "platform/posix/rgb_colour.h"
-#include "platform/posix/terminal_renderer.h"
-#include "platform/posix/terminal_traits.h"
-#include "platform/screen_buffer.h"
-#include "platform/screen_buffer_device.h"
-#include "platform/terminal_view.h"
+#include "platform/terminal/rgb_colour.h"
+#include "platform/terminal/rendering/terminal_renderer.h"
+#include "platform/terminal/terminal_traits.h"
+#include "platform/model/screen_buffer.h"
+#include "platform/model/screen_buffer_device.h"
+#include "platform/terminal/terminal_view.h"
 
 // The console on a POSIX terminal. Every console function and all text act on
 // its screen buffer, the model of what the screen must show; each flush sends the

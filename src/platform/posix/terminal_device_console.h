@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "platform/posix/keyboard_console.h"
+#include "platform/terminal/keyboard_console.h"
 #include "platform/posix/terminal_device.h"
 
 // The keyboard typing into a terminal device's console.

@@ -10,7 +10,7 @@
 
 #include "platform/posix/raw_keyboard_mode.h"
 #include "platform/posix/terminal_signals.h"
-#include "platform/text_encoding.h"
+#include "platform/text/text_encoding.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <streambuf>
 #include <string>
 
-#include "platform/posix/key_decoder.h"
-#include "platform/posix/keyboard_console.h"
-#include "platform/posix/line_editor.h"
+#include "platform/terminal/key_decoder.h"
+#include "platform/terminal/keyboard_console.h"
+#include "platform/terminal/line_editor.h"
 
 // Standard input for the prompts on POSIX. From a pipe or a file: plain reads
 // in large chunks. From the terminal the program draws on: the terminal is

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/character_width.h"
+#include "platform/text/character_width.h"
 #include "platform/windows/console_interrupts.h"
 
 namespace {

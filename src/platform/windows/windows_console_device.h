@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/console_device.h"
-#include "platform/utf16_conversion.h"
+#include "platform/text/utf16_conversion.h"
 
 // The Windows console itself: each operation is the console function of the
 // same name, with the console's own successes and refusals. Text goes out as

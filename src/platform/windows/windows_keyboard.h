@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/console_device.h"
-#include "platform/utf16_conversion.h"
+#include "platform/text/utf16_conversion.h"
 
 // Standard input for the prompts on Windows. From a console: whole lines
 // through ReadConsoleW, edited and echoed by the console itself, as UTF-8; a

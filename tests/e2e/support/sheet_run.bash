@@ -47,8 +47,8 @@ game_lines() {
 
 # A game of every kind of frame: 10 | 7 3 | 0 10 | F 10 | 9 0 | F 7 | 10 | 3 F | 5 5 | X X X.
 kFrames=("10" "7 3" "0 10" "F 10" "9 0" "F 7" "10" "3 F" "5 5" "10 10 10")
-# Its score, worked out by hand: 20 10 20 19 9 7 13 3 20 30.
-kFramesScore=151
+# Its score, worked out by hand: 20 10 10 19 9 7 13 3 20 30.
+kFramesScore=141
 
 # rows_of SHEET: the checker's lines for the sheet (game, bowler, score,
 # started), or a failure with its reason.

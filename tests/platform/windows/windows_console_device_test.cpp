@@ -14,7 +14,7 @@
 
 #include "console/console_operations.h"
 #include "console/console_state.h"
-#include "game/application.h"
+#include "run/application.h"
 #include "support/scripted_game.h"
 #include "support/scripted_keyboard.h"
 #include "support/standard_input.h"

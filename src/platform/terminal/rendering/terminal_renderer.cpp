@@ -1,0 +1,132 @@
+#include "platform/terminal/rendering/terminal_renderer.h"
+
+#include <algorithm>
+
+#include "platform/terminal/rendering/row_drawing.h"
+#include "platform/terminal/rendering/scroll_match.h"
+#include "platform/terminal/rendering/terminal_pen.h"
+#include "platform/terminal/rendering/terminal_title.h"
+#include "platform/terminal/rendering/terminal_view_cells.h"
+#include "platform/text/text_encoding.h"
+
+namespace {
+
+// Above this many bytes an update takes long enough for a wandering cursor to show.
+constexpr std::size_t kHideCursorAbove = 128;
+
+constexpr std::string_view kClearScreen = "\x1b[H\x1b[2J";
+constexpr std::string_view kHideCursor = "\x1b[?25l";
+constexpr std::string_view kShowCursor = "\x1b[?25h";
+constexpr std::string_view kResetColours = "\x1b[0m";
+}  // namespace
+
+TerminalRenderer::TerminalRenderer()
+    : shown_(static_cast<std::size_t>(terminalSize_.column) * terminalSize_.row) {}
+
+void TerminalRenderer::setTerminalSize(Coord size) {
+  Coord clamped{std::max<std::int16_t>(size.column, 1), std::max<std::int16_t>(size.row, 1)};
+  clamped.row = static_cast<std::int16_t>(
+      std::min<long>(clamped.row, std::max<long>(1, kMostCells / clamped.column)));
+  if (clamped == terminalSize_) return;
+  terminalSize_ = clamped;
+  shown_.assign(static_cast<std::size_t>(terminalSize_.column) * terminalSize_.row, Cell{});
+  invalidate();
+}
+
+void TerminalRenderer::invalidate() {
+  cleared_ = false;
+  forgetPen();
+  titleKnown_ = false;
+}
+
+void TerminalRenderer::render(const ScreenBuffer& model, std::string& out, int viewTop) {
+  if (!titleKnown_ || title_ != model.title()) {
+    if (titleStack_ && !titlePushed_) {
+      out += kPushTitles;
+      titlePushed_ = true;
+    }
+    appendTitle(out, model.title(), localeIsUtf8());
+    title_ = model.title();
+    titleKnown_ = true;
+  }
+
+  const std::vector<Cell> target = cellsInView(model, viewTop, terminalSize_);
+  std::string body;
+  Pen pen = pen_;
+  bool drawn = false;
+  // A repaint also makes sure the cursor shows, whatever an update cut short left.
+  const bool repaint = !cleared_;
+  if (repaint) {
+    useColours(pen, body, {});
+    body += kClearScreen;
+    pen.cursor = {{0, 0}, true, false};
+    std::fill(shown_.begin(), shown_.end(), Cell{});
+    cleared_ = true;
+  } else if (model.scrollCount() != scrollCount_ || viewTop != viewTop_) {
+    // What the terminal shows moved: scrolling it alike may leave far less to draw.
+    const int shift = bestScroll(shown_, target, terminalSize_);
+    if (shift != 0) {
+      Pen scrolledPen = pen;
+      std::vector<Cell> scrolled = shown_;
+      std::string scrolledBody;
+      scrollBy(scrolledPen, scrolledBody, scrolled, terminalSize_, shift);
+      drawDifferences(scrolledPen, scrolledBody, scrolled, target, terminalSize_);
+      drawDifferences(pen, body, shown_, target, terminalSize_);
+      if (scrolledBody.size() < body.size()) {
+        pen = scrolledPen;
+        body = std::move(scrolledBody);
+        shown_ = std::move(scrolled);
+      }
+      drawn = true;
+    }
+  }
+  if (!drawn) drawDifferences(pen, body, shown_, target, terminalSize_);
+  scrollCount_ = model.scrollCount();
+  viewTop_ = viewTop;
+
+  const Coord cursor = model.cursor();
+  const Coord inView{cursor.column, static_cast<std::int16_t>(cursor.row - viewTop)};
+  const Coord shownCursor{
+      std::clamp<std::int16_t>(inView.column, 0,
+                               static_cast<std::int16_t>(terminalSize_.column - 1)),
+      std::clamp<std::int16_t>(inView.row, 0, static_cast<std::int16_t>(terminalSize_.row - 1))};
+  moveTo(pen, body, shownCursor);
+  useColours(pen, body, terminalColours(model.attributes()));
+
+  if (repaint || body.size() > kHideCursorAbove) {
+    out += kHideCursor;
+    out += body;
+    out += kShowCursor;
+  } else {
+    out += body;
+  }
+  pen_ = pen;
+}
+
+std::string TerminalRenderer::restoreSequence() const {
+  std::string sequence(kResetColours);
+  sequence += kShowCursor;
+  const TerminalCursor& cursor = pen_.cursor;
+  if (!cursor.known || cursor.pendingWrap || cursor.position.column != 0) sequence += "\r\n";
+  if (titlePushed_) sequence += kPopTitles;
+  return sequence;
+}
+
+void TerminalRenderer::setPalette(const Palette& palette) {
+  if (palette == pen_.palette) return;
+  pen_.palette = palette;
+  // What the terminal shows was spelled in the old colours: every cell is
+  // drawn again, in place, without a clear.
+  std::fill(shown_.begin(), shown_.end(), kUnknownCell);
+  forgetPen();
+}
+
+void TerminalRenderer::forgetPen() {
+  pen_.cursor = {};
+  pen_.coloursKnown = false;
+}
+
+void TerminalRenderer::titleGivenBack() {
+  titlePushed_ = false;
+  titleKnown_ = false;
+}

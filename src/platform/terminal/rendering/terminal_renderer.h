@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/terminal/rendering/cursor_moves.h"
+#include "platform/terminal/rendering/terminal_colours.h"
+#include "platform/terminal/rendering/terminal_pen.h"
+#include "platform/model/screen_buffer.h"
+
+// The one part that knows the terminal's escape sequences, with the files it
+// draws with (the pen, a row's drawing, the scroll match, the title). It
+// remembers what the terminal shows and turns the difference between that and
+// the model into bytes: changed cells only, the cheapest cursor moves, SGR only where the
+// colours change, and at the end the cursor and colours where the model has
+// them. It draws the model's cells as they are (every character a cell holds
+// can be shown), in UTF-8, which is ASCII for a model read in any other
+// locale; the title in the encoding of the locale (LC_CTYPE) at the render.
+//
+// Assumes an ANSI terminal with xterm's common behaviour: no scrolling region,
+// autowrap with the wrap deferred after the last column, CSI @ to insert a
+// cell, and character widths as characterWidth gives them. It erases
+// only in the theme's background and never writes the terminal's last cell
+// directly, so nothing depends on how a terminal erases or whether it scrolls
+// there; nor on whether the terminal translates '\n' to "\r\n".
+class TerminalRenderer {
+ public:
+  TerminalRenderer();
+
+  // The terminal's own size (80 x 24 until set); a model smaller than it is
+  // drawn at the top left with the rest blank, and of a larger one only the
+  // view (see render) is drawn. A change of size acts as invalidate().
+  // Clamped to at least 1 x 1, and to as many rows as a screen buffer can
+  // hold cells. On a terminal one column wide the last cell can only be blank.
+  void setTerminalSize(Coord size);
+  Coord terminalSize() const { return terminalSize_; }
+
+  // Appends to `out` what makes the terminal show `model` from its row
+  // `viewTop` on (see cellsInView), title included, and from then on takes
+  // that as what the terminal shows. The first render, and the first after
+  // invalidate() or a change of size, resets the colours, clears the screen
+  // and draws it whole; every other render sends only what changed, never a
+  // clear, and nothing at all when nothing changed. When the model has
+  // scrolled or the view moved since the last render, the terminal may be
+  // scrolled alike first (line feeds on its last row, reverse index on its
+  // first) if that sends less. A repaint, and any long update, hides the
+  // cursor while it draws and shows it at its end. Total on any model.
+  void render(const ScreenBuffer& model, std::string& out, int viewTop = 0);
+
+  // How the colours are spelled (see Palette). A change redraws every cell,
+  // in place.
+  void setPalette(const Palette& palette);
+
+  // Forget everything the terminal shows, title included: the next render
+  // clears the screen and repaints it whole.
+  void invalidate();
+
+  // The terminal keeps a stack of titles: its own title is saved before the
+  // first title is sent, and the restore gives it back.
+  void setTitleStack(bool keeps) { titleStack_ = keeps; }
+  // A restore was written and the program goes on (continued after a stop):
+  // the terminal shows its own title again, to be saved anew.
+  void titleGivenBack();
+
+  // Bytes that leave the terminal sane for the shell: default colours (SGR 0),
+  // cursor visible, CR LF unless the cursor is known to be at column 0, and
+  // the title saved before the game.
+  // Changes nothing the renderer knows. It allocates: a signal handler should
+  // write a copy taken after the last render.
+  std::string restoreSequence() const;
+
+ private:
+  // Where the cursor is and which colours are set are no longer known.
+  void forgetPen();
+
+  Coord terminalSize_{80, 24};
+  // Row by row, what the terminal shows; unknown cells match nothing.
+  std::vector<Cell> shown_;
+  // False until a render has cleared the screen: then the next one repaints whole.
+  bool cleared_ = false;
+  // The terminal's cursor and colours as the last update left them, and how
+  // it is asked for colours.
+  Pen pen_;
+  std::u32string title_;
+  bool titleKnown_ = false;
+  bool titleStack_ = false;
+  // The terminal's own title is on its stack, waiting for the restore.
+  bool titlePushed_ = false;
+  // How often the model last rendered had scrolled, and the row of it the
+  // terminal's first row showed.
+  std::uint64_t scrollCount_ = 0;
+  int viewTop_ = 0;
+};

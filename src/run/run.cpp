@@ -1,0 +1,31 @@
+#include "run/run.h"
+
+#include <cstddef>
+#include <utility>
+
+void Run::beginNight(std::vector<std::string> bowlers,
+                     std::chrono::system_clock::time_point started) {
+  nights.push_back({started, std::move(bowlers), {}});
+}
+
+void Run::addFinalGame(FinishedGame game) {
+  if (nights.empty()) return;
+  Night& night = nights.back();
+  night.games.push_back(std::move(game));
+  if (gameFinal) gameFinal(night, night.games.back());
+}
+
+NightSeries Run::seriesWith(std::int32_t gameNumber,
+                            const std::vector<std::int32_t>& scores) const {
+  NightSeries series;
+  if (nights.empty()) return series;
+  const Night& night = nights.back();
+  for (const FinishedGame& game : night.games) series.gameNumbers.push_back(game.gameNumber);
+  series.gameNumbers.push_back(gameNumber);
+  for (std::size_t i = 0; i < night.bowlers.size() && i < scores.size(); ++i) {
+    BowlerSeries& bowler = series.bowlers.emplace_back(BowlerSeries{night.bowlers[i], {}});
+    for (const FinishedGame& game : night.games) bowler.scores.push_back(game.bowlers[i].score);
+    bowler.scores.push_back(scores[i]);
+  }
+  return series;
+}

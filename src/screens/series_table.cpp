@@ -1,0 +1,149 @@
+#include "screens/series_table.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string_view>
+
+#include "console/console_operations.h"
+
+namespace {
+
+constexpr std::string_view kGameHead = "Game";
+constexpr std::string_view kTotalHead = "Total";
+constexpr std::string_view kAverageHead = "Avg";
+constexpr int kScoreWidth = 3;  // a game's score is at most 300
+
+int digitsOf(std::int32_t value) {
+  return static_cast<int>(std::to_string(value).size());
+}
+
+// `text` right-aligned in `width` columns.
+std::string rightAligned(std::string_view text, int width) {
+  const int pad = std::max(0, width - columnWidth(text));
+  return std::string(static_cast<std::size_t>(pad), ' ') + std::string(text);
+}
+
+struct Columns {
+  int name = 0;
+  std::vector<int> games;  // of the shown games
+  int total = 0;
+  int average = static_cast<int>(kAverageHead.size());
+  std::size_t firstShown = 0;  // index of the first game shown
+
+  int lineWidth() const {
+    int sum = name + 1 + total + 1 + average;
+    for (const int game : games) sum += 1 + game;
+    return sum;
+  }
+};
+
+// As many of the latest games as fit in `width`, at least the last one.
+Columns columnsOf(const NightSeries& series, int width) {
+  Columns columns;
+  columns.name = static_cast<int>(kGameHead.size());
+  columns.total = static_cast<int>(kTotalHead.size());
+  for (const BowlerSeries& bowler : series.bowlers) {
+    columns.name = std::max(columns.name, columnWidth(bowler.name));
+    columns.total = std::max(columns.total, digitsOf(seriesTotal(bowler)));
+  }
+  const std::size_t count = series.gameNumbers.size();
+  for (std::size_t shown = count; shown > 0; --shown) {
+    columns.firstShown = count - shown;
+    columns.games.clear();
+    for (std::size_t game = columns.firstShown; game < count; ++game) {
+      columns.games.push_back(std::max(kScoreWidth, digitsOf(series.gameNumbers[game])));
+    }
+    if (columns.lineWidth() <= width || shown == 1) break;
+  }
+  return columns;
+}
+
+std::string headingOf(const NightSeries& series, const Columns& columns) {
+  const std::size_t count = series.gameNumbers.size();
+  std::string heading = "Night's series: " + std::to_string(count) + " games";
+  const std::size_t shown = count - columns.firstShown;
+  if (shown < count) heading += ", last " + std::to_string(shown) + " shown";
+  return heading;
+}
+
+std::string headsOf(const NightSeries& series, const Columns& columns) {
+  std::string heads = rightAligned(kGameHead, columns.name);
+  for (std::size_t i = 0; i < columns.games.size(); ++i) {
+    heads += ' ' + rightAligned(std::to_string(series.gameNumbers[columns.firstShown + i]),
+                                columns.games[i]);
+  }
+  heads += ' ' + rightAligned(kTotalHead, columns.total);
+  heads += ' ' + rightAligned(kAverageHead, columns.average);
+  return heads;
+}
+
+std::string bowlerLineOf(const BowlerSeries& bowler, const Columns& columns) {
+  std::string line = rightAligned(bowler.name, columns.name);
+  for (std::size_t i = 0; i < columns.games.size(); ++i) {
+    const std::size_t game = columns.firstShown + i;
+    const std::string score =
+        game < bowler.scores.size() ? std::to_string(bowler.scores[game]) : "";
+    line += ' ' + rightAligned(score, columns.games[i]);
+  }
+  line += ' ' + rightAligned(std::to_string(seriesTotal(bowler)), columns.total);
+  line += ' ' + rightAligned(std::to_string(seriesAverage(bowler)), columns.average);
+  return line;
+}
+
+// The words of the best-series sentence; a name is never split.
+std::vector<std::string> bestSeriesWords(const NightSeries& series) {
+  std::int32_t best = 0;
+  std::vector<std::string> names;
+  for (const BowlerSeries& bowler : series.bowlers) {
+    const std::int32_t total = seriesTotal(bowler);
+    if (total > best) {
+      best = total;
+      names.clear();
+    }
+    if (total == best) names.push_back(bowler.name);
+  }
+  std::vector<std::string> words = {"Best", "series:"};
+  if (names.size() > 1) words.insert(words.end(), {"a", "tie", "between"});
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const bool beforeLast = i + 2 == names.size();
+    const bool beforeOthers = i + 2 < names.size();
+    words.push_back(names[i] + (beforeOthers ? "," : ""));
+    if (beforeLast) words.push_back("and");
+  }
+  words.insert(words.end(), {"with", std::to_string(best), "points"});
+  return words;
+}
+
+std::vector<std::string> wrapped(const std::vector<std::string>& words, int width) {
+  std::vector<std::string> lines(1);
+  for (const std::string& word : words) {
+    const bool fits = columnWidth(lines.back()) + 1 + columnWidth(word) <= width;
+    if (!lines.back().empty() && !fits) lines.emplace_back();
+    if (!lines.back().empty()) lines.back() += ' ';
+    lines.back() += word;
+  }
+  return lines;
+}
+
+}  // namespace
+
+std::int32_t seriesTotal(const BowlerSeries& bowler) {
+  std::int32_t total = 0;
+  for (const std::int32_t score : bowler.scores) total += score;
+  return total;
+}
+
+std::int32_t seriesAverage(const BowlerSeries& bowler) {
+  if (bowler.scores.empty()) return 0;
+  return seriesTotal(bowler) / static_cast<std::int32_t>(bowler.scores.size());
+}
+
+std::vector<std::string> seriesLines(const NightSeries& series, int width) {
+  const Columns columns = columnsOf(series, width);
+  std::vector<std::string> lines = {headingOf(series, columns), headsOf(series, columns)};
+  for (const BowlerSeries& bowler : series.bowlers) lines.push_back(bowlerLineOf(bowler, columns));
+  lines.emplace_back();
+  for (std::string& line : wrapped(bestSeriesWords(series), width))
+    lines.push_back(std::move(line));
+  return lines;
+}
