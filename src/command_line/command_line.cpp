@@ -125,7 +125,9 @@ CommandLine readCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string usageText() {
-  return "Usage: tenvale [--sheet FILE | --standings FILE | --help | --version]\n"
+  return "Usage: tenvale [--sheet FILE]\n"
+         "       tenvale --standings FILE\n"
+         "       tenvale --help | --version\n"
          "Keeps the score of a game of ten-pin bowling for 1 to 6 players in a text\n"
          "terminal: the scoreboard before every ball, the winner after the tenth frame.\n"
          "\n"
@@ -147,6 +149,8 @@ std::string usageText() {
          "                        (games, pins, average, high game, high series) and exit\n"
          "  -h, --help            show this help and exit\n"
          "      --version         show the version and exit\n"
+         "A game goes to the sheet once its play-again question is answered; one that\n"
+         "could not be written is named at the end, and the exit status is 1.\n"
          "\n"
          "The manual: man 6 tenvale\n";
 }

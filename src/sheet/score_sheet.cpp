@@ -6,10 +6,6 @@
 
 namespace {
 
-std::string named(const std::string& path) {
-  return "'" + escapedText(path) + "'";
-}
-
 // Whether `start`, the file's first bytes, holds the header as its whole first
 // line; a header without its line end counts when nothing follows it.
 bool startsWithHeader(std::string_view start, std::int64_t size) {
@@ -20,7 +16,7 @@ bool startsWithHeader(std::string_view start, std::int64_t size) {
 }
 
 std::string refusal(const std::string& path, const std::string& reason) {
-  return "tenvale: the score sheet " + named(path) + " is refused: " + reason + "\n";
+  return "tenvale: the score sheet " + quotedFileName(path) + " is refused: " + reason + "\n";
 }
 
 // Looks at the file under its lock, so that no other lane is halfway through
@@ -99,6 +95,6 @@ std::string ScoreSheet::unwrittenReport() const {
     if (index > 0) games += index + 1 == unwritten_.size() ? " and " : ", ";
     games += std::to_string(unwritten_[index].number);
   }
-  return "tenvale: " + games + " could not be written to the score sheet " + named(path_) + ": " +
-         lastReason_ + "\n";
+  return "tenvale: " + games + " could not be written to the score sheet " + quotedFileName(path_) +
+         ": " + lastReason_ + "\n";
 }

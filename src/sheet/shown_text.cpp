@@ -57,6 +57,13 @@ std::string escapedText(std::string_view text) {
   return shown;
 }
 
+std::string quotedFileName(std::string_view path) {
+  std::string quoted(1, '\'');
+  quoted += escapedText(path);
+  quoted += '\'';
+  return quoted;
+}
+
 std::string replacedText(std::string_view text) {
   std::string shown;
   while (!text.empty()) {

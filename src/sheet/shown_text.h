@@ -13,6 +13,9 @@ std::string escapedText(std::string_view text);
 // U+FFFD, everything else stays as it is.
 std::string wellFormedText(std::string_view text);
 
+// A file's name in a message: escaped, in single quotes.
+std::string quotedFileName(std::string_view path);
+
 // The same text for a column of the standings: what cannot be shown is the
 // replacement character, one column wide.
 std::string replacedText(std::string_view text);

@@ -11,7 +11,7 @@ constexpr int kStatusRefused = 2;
 }  // namespace
 
 StandingsReport standingsReport(const std::string& path) {
-  const std::string named = "'" + escapedText(path) + "'";
+  const std::string named = quotedFileName(path);
   const FileBytes sheet = readWholeFile(path);
   if (!sheet.done) {
     return {"", "tenvale: the score sheet " + named + " cannot be read: " + sheet.reason + "\n",
