@@ -1,7 +1,8 @@
 #include "platform/command_line_arguments.h"
 
-#include <shellapi.h>
 #include <windows.h>
+// After windows.h, whose types it takes.
+#include <shellapi.h>
 
 #include "platform/windows/wide_text.h"
 
