@@ -54,7 +54,9 @@ kill -INT "$pid"
 wait "$pid"
 status=$?
 exec 3>&-
-[[ $status == 130 ]] || fail "Ctrl-C: exit status $status, expected 130"
+# Wine ends the Windows program its own way on a SIGINT from outside; the
+# console's Ctrl-C under Wine is the tmux scripts' concern.
+under_wine || [[ $status == 130 ]] || fail "Ctrl-C: exit status $status, expected 130"
 [[ $(rows_of "$work/interrupted.csv" | cut -f1-3) == $'1\tAnn\t141' ]] ||
   fail "Ctrl-C mid-game: the rows are $(rows_of "$work/interrupted.csv")"
 
@@ -66,7 +68,7 @@ exec 3>&-
 # wait_for_count N: until the program has put its N-th count question.
 wait_for_count() {
   for ((wait = 0; wait < 400; ++wait)); do
-    [[ $(grep -a -o 'number of players' "$work/full-out" | wc -l) -ge $1 ]] && return
+    [[ $(grep -a -o 'number of players' "$work/full-out" 2>/dev/null | wc -l) -ge $1 ]] && return
     sleep 0.05
   done
   fail "the program never asked for game $1"
@@ -111,7 +113,9 @@ expect_full_run() {
 }
 
 no_room() { :; }
-if command -v prlimit >/dev/null; then
+if under_wine; then
+  echo "SKIP (Wine): the file size limit, a POSIX signal's matter"
+elif command -v prlimit >/dev/null; then
   # The soft limit only: raising a hard one takes a privilege.
   limit_full() { prlimit --pid "$pid" --fsize=$(($(stat -c %s "$work/limit.csv") + 100)):; }
   limit_room() { prlimit --pid "$pid" --fsize=unlimited:; }

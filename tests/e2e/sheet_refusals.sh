@@ -41,7 +41,11 @@ expect_refused "a folder" "$work/folder"
 
 # Permissions do not hold root back: those cases run as nobody.
 as_user=()
-if [[ $(id -u) == 0 ]]; then
+if under_wine && [[ $(id -u) == 0 ]]; then
+  # Wine will not run another user's prefix.
+  echo "SKIP (Wine as root): read-only file, unwritable folder"
+  as_user=(skip)
+elif [[ $(id -u) == 0 ]]; then
   if command -v setpriv >/dev/null && setpriv --reuid=65534 --regid=65534 --clear-groups true 2>/dev/null &&
     setpriv --reuid=65534 --regid=65534 --clear-groups test -x "$program"; then
     as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups --)

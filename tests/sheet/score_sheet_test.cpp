@@ -123,7 +123,7 @@ TEST_F(ScoreSheetFile, APathThatCannotBeAppendedToIsRefusedWithTheSystemsReason)
 }
 
 TEST_F(ScoreSheetFile, AControlInTheFilesNameReachesTheMessageAsHexOnly) {
-  const SheetOpening opening = ScoreSheet::open(path("no\x1b]0;x\x07/\xff.csv"));
+  const SheetOpening opening = ScoreSheet::open(directory_.string() + "/no\x1b]0;x\x07/\xff.csv");
   ASSERT_FALSE(opening.sheet);
   EXPECT_NE(opening.refusal.find("no\\x1B]0;x\\x07/\\xFF.csv"), std::string::npos)
       << opening.refusal;
