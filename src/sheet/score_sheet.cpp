@@ -24,7 +24,6 @@ std::string refusal(const std::string& path, const std::string& reason) {
 std::string checkHeader(SharedFile& file) {
   const FileOutcome locked = file.lock();
   if (!locked.done) return locked.reason;
-  std::string reason;
   const std::int64_t size = file.size();
   const FileBytes start = file.readAt(0, kSheetHeader.size() + kLineEnd.size());
   file.unlock();
