@@ -20,10 +20,12 @@
 
 #include "console/console_state.h"
 #include "run/application.h"
-#include "platform/posix/terminal_device.h"
-#include "platform/posix/terminal_device_console.h"
-#include "platform/posix/terminal_keyboard.h"
+#include "platform/posix/posix_terminal_input.h"
+#include "platform/posix/posix_terminal_output.h"
 #include "platform/terminal/rendering/terminal_renderer.h"
+#include "platform/terminal/terminal_device.h"
+#include "platform/terminal/terminal_device_console.h"
+#include "platform/terminal/terminal_keyboard.h"
 #include "support/scripted_game.h"
 #include "support/standard_input.h"
 
@@ -47,7 +49,9 @@ struct Question {
 class MeasuredDevice : public TerminalDevice {
  public:
   MeasuredDevice(int terminal, int user, std::vector<std::string> script)
-      : TerminalDevice(terminal), user_(user), script_(std::move(script)) {}
+      : TerminalDevice(std::make_unique<PosixTerminalOutput>(terminal)),
+        user_(user),
+        script_(std::move(script)) {}
 
   void flush() override {
     const std::uint64_t writes = writeCalls();
@@ -97,7 +101,7 @@ std::vector<Question> playOnPty(const std::vector<std::string>& script) {
     auto device = std::make_unique<MeasuredDevice>(terminal, user, script);
     MeasuredDevice* measured = device.get();
     TerminalDeviceConsole console(*measured);
-    TerminalKeyboard keyboard(terminal, console, true);
+    TerminalKeyboard keyboard(std::make_unique<PosixTerminalInput>(terminal), console, true);
     StandardInputFrom input(keyboard);
     installConsoleDevice(std::move(device));
     playWholeRun();

@@ -22,7 +22,7 @@ constexpr unsigned kRepeatEvery = 16;
 // the game it leaves must not change.
 constexpr unsigned kMistakesEvery = 4;
 // A console as a user starts one, on a display roomy enough for six players.
-constexpr Coord kConsoleStart{84, 30};
+constexpr Coord kConsoleStart = kDefaultConsoleSize;
 constexpr Coord kLargestWindow{200, 100};
 
 struct CheckedRun {

@@ -1,7 +1,5 @@
 #include "program_run.h"
 
-#include <iostream>
-
 #include "console/console_state.h"
 #include "run/application.h"
 #include "support/standard_input.h"
@@ -15,7 +13,6 @@ ProgramRun runProgram(std::string_view input, std::unique_ptr<ScreenBufferDevice
   const RunOutcome outcome = playWholeRun();
   run.game = outcome.game;
   run.inputEnded = outcome.inputEnded;
-  std::cout.flush();
   consoleDevice().flush();
   run.linesRead = keyboard.linesRead();
   run.device = installConsoleDevice(nullptr);

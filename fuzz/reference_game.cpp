@@ -304,6 +304,15 @@ bool undo(std::optional<std::string_view> word) {
   return lowerCase(word) == "undo";
 }
 
+bool foul(std::optional<std::string_view> word) {
+  const std::string lower = lowerCase(word);
+  return lower == "f" || lower == "foul";
+}
+
+bool same(std::optional<std::string_view> word) {
+  return lowerCase(word) == "same";
+}
+
 bool nameTaken(const std::vector<ReferencePlayer>& players, std::string_view name) {
   for (const ReferencePlayer& player : players) {
     if (player.name == name) return true;
@@ -358,10 +367,10 @@ struct NextBall {
   std::vector<int> frameSoFar;
 };
 
-NextBall nextBall(const std::vector<int>& balls, std::size_t playerCount) {
+NextBall nextBall(const std::vector<ReferenceBall>& balls, std::size_t playerCount) {
   NextBall next;
-  for (const int pins : balls) {
-    next.frameSoFar.push_back(pins);
+  for (const ReferenceBall& ball : balls) {
+    next.frameSoFar.push_back(ball.pins);
     if (!frameOver(next.frameSoFar, next.frame == kFrames)) continue;
     next.frameSoFar.clear();
     if (++next.player < playerCount) continue;
@@ -371,20 +380,25 @@ NextBall nextBall(const std::vector<int>& balls, std::size_t playerCount) {
   return next;
 }
 
-std::vector<int> rollsOf(const std::vector<int>& balls, std::size_t playerCount,
-                         std::size_t player) {
-  std::vector<int> rolls;
+void takeRolls(const std::vector<ReferenceBall>& balls, ReferencePlayer& taker,
+               std::size_t playerCount, std::size_t player) {
+  taker.rolls.clear();
+  taker.fouls.clear();
   for (std::size_t taken = 0; taken < balls.size(); ++taken) {
-    const std::vector<int> before(balls.begin(), balls.begin() + static_cast<long>(taken));
-    if (nextBall(before, playerCount).player == player) rolls.push_back(balls[taken]);
+    const std::vector<ReferenceBall> before(balls.begin(),
+                                            balls.begin() + static_cast<long>(taken));
+    if (nextBall(before, playerCount).player != player) continue;
+    taker.rolls.push_back(balls[taken].pins);
+    taker.fouls.push_back(balls[taken].foul);
   }
-  return rolls;
 }
 
+enum class Next { End, NewPlayers, SamePlayers };
+
 // Ten frames of every player; "undo" takes back the last ball, at a pin
-// question or at the play-again question. True for another game.
-bool playGame(Words& words, ReferenceOutcome& outcome) {
-  std::vector<int>& balls = outcome.balls;
+// question or at the play-again question. What the play-again answer asks for.
+Next playGame(Words& words, ReferenceOutcome& outcome) {
+  std::vector<ReferenceBall>& balls = outcome.balls;
   balls.clear();
   const std::size_t playerCount = outcome.players.size();
   for (;;) {
@@ -396,15 +410,26 @@ bool playGame(Words& words, ReferenceOutcome& outcome) {
     }
     if (next.frame > kFrames) {
       for (std::size_t player = 0; player < playerCount; ++player) {
-        outcome.players[player].rolls = rollsOf(balls, playerCount, player);
+        takeRolls(balls, outcome.players[player], playerCount, player);
       }
-      return yes(word);
+      if (same(word)) return Next::SamePlayers;
+      return yes(word) ? Next::NewPlayers : Next::End;
     }
     const int most = mostPins(next.frameSoFar, next.frame == kFrames);
     if (word && words.firstOfLine()) outcome.pinLines.push_back({words.line(), most});
+    if (foul(word)) {
+      balls.push_back({0, true});
+      continue;
+    }
     const int pins = number(word);
-    if (pins >= 0 && pins <= most) balls.push_back(pins);
+    if (pins >= 0 && pins <= most) balls.push_back({pins, false});
   }
+}
+
+int totalOf(const ReferencePlayer& player) {
+  int total = 0;
+  for (const int score : referenceFrameScores(player.rolls)) total += score;
+  return total;
 }
 
 }  // namespace
@@ -415,9 +440,16 @@ ReferenceOutcome playReference(std::string_view input) {
   Words words(lines);
   for (;;) {
     outcome.players.clear();
+    outcome.earlierGames.clear();
     outcome.registered = registration(words, outcome.players);
     if (!outcome.registered) return outcome;
-    if (!playGame(words, outcome)) return outcome;
+    Next next = playGame(words, outcome);
+    for (; next == Next::SamePlayers; next = playGame(words, outcome)) {
+      std::vector<int>& totals = outcome.earlierGames.emplace_back();
+      for (const ReferencePlayer& player : outcome.players) totals.push_back(totalOf(player));
+      ++outcome.gameNumber;
+    }
+    if (next == Next::End) return outcome;
     ++outcome.gameNumber;
   }
 }
@@ -431,8 +463,7 @@ std::string referenceResultsText(const ReferenceOutcome& outcome) {
   int best = 0;
   int team = 0;
   for (const ReferencePlayer& player : outcome.players) {
-    int total = 0;
-    for (const int score : referenceFrameScores(player.rolls)) total += score;
+    const int total = totalOf(player);
     team += total;
     if (total > best) winners.clear();
     if (total >= best) {
@@ -471,4 +502,36 @@ std::vector<int> referenceFrameScores(const std::vector<int>& rolls) {
     }
   }
   return scores;
+}
+
+ReferenceSeries referenceSeries(const ReferenceOutcome& outcome) {
+  ReferenceSeries series;
+  int best = 0;
+  std::vector<std::string> bests;
+  for (std::size_t i = 0; i < outcome.players.size(); ++i) {
+    const ReferencePlayer& player = outcome.players[i];
+    std::vector<int> scores;
+    for (const std::vector<int>& game : outcome.earlierGames) scores.push_back(game[i]);
+    scores.push_back(totalOf(player));
+    int total = 0;
+    for (const int score : scores) total += score;
+    std::vector<std::string> words = {player.name};
+    for (const int score : scores) words.push_back(std::to_string(score));
+    words.push_back(std::to_string(total));
+    words.push_back(std::to_string(total / static_cast<int>(scores.size())));
+    series.bowlerWords.push_back(words);
+    if (total > best) bests.clear();
+    if (total >= best) {
+      best = total;
+      bests.push_back(player.name);
+    }
+  }
+  series.best = "Best series: ";
+  if (bests.size() > 1) series.best += "a tie between ";
+  for (std::size_t i = 0; i < bests.size(); ++i) {
+    if (i > 0) series.best += i + 1 == bests.size() ? " and " : ", ";
+    series.best += bests[i];
+  }
+  series.best += " with " + std::to_string(best) + " points";
+  return series;
 }

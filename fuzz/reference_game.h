@@ -13,9 +13,17 @@
 // sequences of other keys count for nothing; Ctrl-D ends the input), and the
 // words of the lines it makes answer the questions in order, and once the input has ended the
 // balls take 0, the play-again question takes no, and a registration gives up.
+// "f" or "foul" at a pin question is a foul, a ball of 0 marked apart; "same"
+// at the play-again question plays on with the same players, in the same night.
+struct ReferenceBall {
+  int pins = 0;
+  bool foul = false;
+};
+
 struct ReferencePlayer {
-  std::string name;        // empty while not yet named
-  std::vector<int> rolls;  // every accepted ball, in order
+  std::string name;         // empty while not yet named
+  std::vector<int> rolls;   // every accepted ball's pins, in order
+  std::vector<bool> fouls;  // of each of those, whether it was a foul
 };
 
 // A typed line whose first word answers a pin question: a mistyped ball and an
@@ -29,8 +37,11 @@ struct ReferenceOutcome {
   std::int32_t gameNumber = 1;
   bool registered = false;  // the last registration finished
   std::vector<ReferencePlayer> players;
-  std::vector<int> balls;  // the last game's accepted balls, in the order bowled
+  std::vector<ReferenceBall> balls;  // the last game's accepted balls, in the order bowled
   std::vector<PinLine> pinLines;
+  // The players' totals in each earlier game of the last game's night, which
+  // began at the last registration.
+  std::vector<std::vector<int>> earlierGames;
 };
 
 ReferenceOutcome playReference(std::string_view input);
@@ -45,3 +56,12 @@ std::string referenceResultsText(const ReferenceOutcome& outcome);
 
 // The score of each frame of a finished game, by the usual reading of the rolls.
 std::vector<int> referenceFrameScores(const std::vector<int>& rolls);
+
+// One player's line of the night's series: name, then the scores, the series
+// total and its average as whitespace-separated words; and the best series'
+// sentence. Only for a night of more than one game.
+struct ReferenceSeries {
+  std::vector<std::vector<std::string>> bowlerWords;
+  std::string best;
+};
+ReferenceSeries referenceSeries(const ReferenceOutcome& outcome);

@@ -33,29 +33,8 @@ std::string utf8Of(const std::u32string& text) {
 }  // namespace
 
 RenderCheckDevice::RenderCheckDevice(Coord terminal)
-    : ScreenBufferDevice(ScreenBuffer(terminal, kLargestConsole)), emulator_(terminal) {
+    : CursorFollowingDevice(ScreenBuffer(terminal, kLargestConsole)), emulator_(terminal) {
   renderer_.setTerminalSize(terminal);
-}
-
-bool RenderCheckDevice::setScreenBufferSize(Coord size) {
-  const bool resized = ScreenBufferDevice::setScreenBufferSize(size);
-  followCursor();
-  return resized;
-}
-
-bool RenderCheckDevice::setCursorPosition(Coord position) {
-  const bool moved = ScreenBufferDevice::setCursorPosition(position);
-  followCursor();
-  return moved;
-}
-
-void RenderCheckDevice::writeText(std::string_view text) {
-  ScreenBufferDevice::writeText(text);
-  followCursor();
-}
-
-void RenderCheckDevice::followCursor() {
-  view_.follow(screen(), emulator_.size().row);
 }
 
 void RenderCheckDevice::flush() {
@@ -69,9 +48,9 @@ void RenderCheckDevice::renderAndCheck() {
   // The line editor draws in the model itself.
   followCursor();
   std::string bytes;
-  renderer_.render(screen(), bytes, view_.top());
+  renderer_.render(screen(), bytes, viewTop());
   emulator_.feed(bytes);
-  const std::string difference = emulator_.differenceFrom(screen(), view_.top());
+  const std::string difference = emulator_.differenceFrom(screen(), viewTop());
   if (!difference.empty()) fail("after a render", difference);
   if (!emulator_.cursorVisible()) fail("the cursor is left hidden", "");
   const std::u32string& title = screen().title();

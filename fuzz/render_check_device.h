@@ -2,9 +2,8 @@
 
 #include <string_view>
 
+#include "platform/terminal/cursor_following_device.h"
 #include "platform/terminal/rendering/terminal_renderer.h"
-#include "platform/model/screen_buffer_device.h"
-#include "platform/terminal/terminal_view.h"
 #include "support/vterm_screen.h"
 
 // A screen buffer device wired as the terminal device wires its model: the
@@ -14,13 +13,10 @@
 // is rendered into a real terminal emulator. After every render the emulator
 // must show the model's view: cells, colours, cursor, title; on a difference
 // it says what differs and aborts, which the fuzzer reports as a finding.
-class RenderCheckDevice : public ScreenBufferDevice {
+class RenderCheckDevice : public CursorFollowingDevice {
  public:
   explicit RenderCheckDevice(Coord terminal);
 
-  bool setScreenBufferSize(Coord size) override;
-  bool setCursorPosition(Coord position) override;
-  void writeText(std::string_view text) override;
   // Renders while the keyboard still has bytes, and once more at its end;
   // what the program draws after that, nobody waits at.
   void flush() override;
@@ -30,9 +26,8 @@ class RenderCheckDevice : public ScreenBufferDevice {
   void checkRestore();
 
  private:
-  void followCursor();
+  int windowRows() const override { return emulator_.size().row; }
 
-  TerminalView view_;
   TerminalRenderer renderer_;
   VtermScreen emulator_;
   bool inputOver_ = false;

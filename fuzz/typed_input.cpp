@@ -1,6 +1,5 @@
 #include "typed_input.h"
 
-#include <iostream>
 #include <vector>
 
 #include "console/console_state.h"
@@ -60,7 +59,6 @@ TypedInput::int_type TypedInput::underflow() {
       setg(line_.data(), line_.data(), line_.data() + line_.size());
       return traits_type::to_int_type(*gptr());
     }
-    std::cout.flush();
     consoleDevice().flush();
     if (!readKeys()) {
       ended_ = true;

@@ -1,11 +1,13 @@
 #pragma once
 
-#include <cstdarg>
 #include <cstddef>
+#include <span>
+#include <string_view>
 
-// vsnprintf, except that the field width of a text ("%16s", "%-*s") pads it
-// to that many columns of the console rather than bytes, so that text in any
-// script lines up. At most size - 1 bytes and the NUL go into `buffer`; the
-// result is the length the whole text has, or negative for a format that is
-// not one. "%n" writes nothing.
-int formatInColumns(char* buffer, std::size_t size, const char* format, std::va_list values);
+#include "console/format_string.h"
+
+// Formats `values` by a format of format_string.h into `buffer`: at most
+// size - 1 bytes and the NUL, a longer text cut there. Returns the length of
+// what went in, NUL apart.
+std::size_t formatInColumns(char* buffer, std::size_t size, std::string_view format,
+                            std::span<const FormatValue> values);

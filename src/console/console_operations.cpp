@@ -1,12 +1,9 @@
 #include "console/console_operations.h"
 
 #include <algorithm>
-#include <cstdarg>
-#include <cstdio>
 #include <iostream>
 #include <string>
 
-#include "console/column_format.h"
 #include "console/console_state.h"
 #include "platform/text/text_characters.h"
 
@@ -17,7 +14,6 @@ constexpr char32_t kBlank = U' ';
 // On failure the earlier contents stay, as the console leaves them.
 ScreenBufferInfo& readScreenInfo() {
   ConsoleState& state = consoleState();
-  std::cout.flush();
   consoleDevice().readScreenBufferInfo(state.screenInfo);
   return state.screenInfo;
 }
@@ -84,23 +80,12 @@ void setTitleAndSize(int width, int height, const char* title) {
   for (const char* byte = title; *byte != '\0' && wide.size() < kLongestTitle; ++byte) {
     wide += static_cast<char32_t>(static_cast<unsigned char>(*byte));
   }
-  std::cout.flush();
   consoleDevice().setTitle(wide);
   setConsoleSize(width, height);
 }
 
 void printText(std::string_view text) {
   std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
-}
-
-void printFormatted(const char* format, ...) {
-  char buffer[kPrintBufferSize];
-  va_list values;
-  va_start(values, format);
-  const int length = formatInColumns(buffer, sizeof buffer, format, values);
-  va_end(values);
-  // Longer output is cut at the buffer; the text ends at its NUL.
-  if (length >= 0) printText(buffer);
 }
 
 void setTextColor(std::uint16_t foreground) {
@@ -119,12 +104,10 @@ void popTextColor() {
   if (stack.empty()) return;
   const std::uint16_t attributes = stack.back();
   stack.pop_back();
-  std::cout.flush();
   setAttributes(attributes);
 }
 
 void moveCursor(int column, int row) {
-  std::cout.flush();
   consoleDevice().setCursorPosition({toShort(column), toShort(row)});
 }
 

@@ -11,7 +11,6 @@ void startConsoleSession() {
 }
 
 void endConsoleSession() {
-  std::cout.flush();
   consoleDevice().flush();
   releaseKeyboard();
   // The device's last act is the restore; only then do interrupts get their

@@ -39,7 +39,6 @@ ConsoleState& consoleState() {
 
 std::unique_ptr<ConsoleDevice> installConsoleDevice(std::unique_ptr<ConsoleDevice> device) {
   ConsoleState& state = consoleState();
-  std::cout.flush();
   std::unique_ptr<ConsoleDevice> previous = std::move(state.outputHandle);
   state.outputHandle = std::move(device);
   state.screenInfo = {};

@@ -1,20 +1,16 @@
 #pragma once
 
 #include <cstddef>
+#include <type_traits>
+
+#include "console/column_format.h"
+#include "console/format_string.h"
 
 // Bounded formatting into a buffer of the caller's: needs no console, so the
-// scoring's marks and the game's questions format without one.
-
-// At most size - 1 characters and the NUL; a field width pads text to that many
-// columns (see column_format.h). An empty text for a format that is not one.
-[[gnu::format(printf, 3, 4)]] void formatIntoBuffer(char* buffer, std::size_t size,
-                                                    const char* format, ...);
-
+// scoring's marks and the game's questions format without one. At most N - 1
+// characters and the NUL; a longer text is cut.
 template <std::size_t N, typename... Values>
-void formatInto(char (&buffer)[N], const char* format, Values... values) {
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-security"
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-  formatIntoBuffer(buffer, N, format, values...);
-#pragma GCC diagnostic pop
+void formatInto(char (&buffer)[N], FormatString<std::type_identity_t<Values>...> format,
+                Values... values) {
+  formatInColumns(buffer, N, format.text(), toFormatValues(values...));
 }

@@ -15,7 +15,6 @@ bool isWordSeparator(int byte) {
 
 void writePrompt(const char* prompt) {
   std::cout << prompt;
-  std::cout.flush();
 }
 
 // Digits after the value has reached the largest int keep it there.

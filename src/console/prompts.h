@@ -4,10 +4,13 @@
 #include <string>
 #include <string_view>
 
-// The questions. Each writes its text, flushes, reads one whitespace-delimited
-// word from standard input and converts it; the rest of the line stays pending.
+// The questions. Each writes its text, reads one whitespace-delimited word from
+// standard input (the keyboard shows what was written before it waits) and
+// converts it; the rest of the line stays pending.
 
-// No caller takes more than 16 bytes, so a longer word keeps only its start.
+// A word keeps its first 4096 bytes, so that a word without end cannot fill
+// the memory. Far more than an answer that can be taken needs: a number, or
+// a name of at most 16 columns, which in any script is some dozens of bytes.
 inline constexpr std::size_t kWordCapacity = 4096;
 
 // One word as read: its first kWordCapacity bytes and the number it spells.

@@ -42,5 +42,11 @@ inline constexpr std::uint16_t kDefaultAttributes = 0x07;  // light grey on blac
 inline constexpr std::uint16_t kYellow = 14;
 inline constexpr std::uint16_t kLightGrey = 7;
 
+// The console the game asks for at each registration, 84 x 30, and the size a
+// screen buffer starts at.
+inline constexpr Coord kDefaultConsoleSize{84, 30};
+// Clearing rows blanks their first 80 columns; an answer stays within them.
+inline constexpr int kClearedColumnCount = 80;
+
 // A console keeps at most this many characters of a title.
 inline constexpr std::size_t kLongestTitle = 1023;

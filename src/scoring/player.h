@@ -8,7 +8,7 @@
 #include "scoring/frame_record.h"
 
 struct Player {
-  FrameRecord current;          // the frame in progress; only bowl looks at it
+  FrameRecord current;          // the frame in progress, as accepts and bowl read it
   std::uint32_t ballIndex = 0;  // the next ball of that frame, 0 to 2
   std::string name;
   std::vector<FrameRecord> frames;  // completed frames in order, at most 10

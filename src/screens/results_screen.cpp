@@ -60,22 +60,20 @@ void printWinners(const std::vector<std::string>& winners) {
   printText(winners.back());
 }
 
-// Returns the row the trophy starts on.
-int printTrophy() {
+void printTrophy() {
   printText("\n\n");
-  const int top = cursorPosition().row;
   for (const std::string_view line : kTrophyDrawing) {
     printText(line);
     printText("\n");
   }
   printText("\n");
-  return top;
 }
 
-// Beside the trophy, from its first row on; each line ends with a line end so
-// that, where there is no console to place it, the series follows the trophy
-// line by line. The cursor goes back below the trophy.
-void printSeries(const NightSeries& series, int top) {
+// Beside the trophy just printed, from its first row on; each line ends with a
+// line end so that, where there is no console to place it, the series follows
+// the trophy line by line. The cursor goes back below the trophy.
+void printSeries(const NightSeries& series) {
+  const int top = cursorPosition().row - kTrophyRows;
   std::vector<std::string> lines = seriesLines(series, kSeriesWidth);
   if (lines.size() > kSeriesMostLines) lines.resize(kSeriesMostLines);
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -93,9 +91,9 @@ void screens::drawResults(const GameView& game) {
   drawScoreboard(game);
 
   setTextColor(kYellow);
-  const int trophyTop = printTrophy();
+  printTrophy();
   // A night of one game has no series to show.
-  if (game.series.gameNumbers.size() > 1) printSeries(game.series, trophyTop);
+  if (game.series.gameNumbers.size() > 1) printSeries(game.series);
   setTextColor(kLightGrey);
 
   const Standing standing = standingOf(game.players);

@@ -2,12 +2,13 @@
 
 #include <vector>
 
+#include "console/console_operations.h"
 #include "scoring/player.h"
 
 // The console the game is drawn in: as wide as the scoreboard with room to
 // spare, and as high as the registration needs until the players are known.
-inline constexpr int kConsoleWidth = 84;
-inline constexpr int kRegistrationHeight = 30;
+inline constexpr int kConsoleWidth = kDefaultConsoleSize.column;
+inline constexpr int kRegistrationHeight = kDefaultConsoleSize.row;
 
 namespace screens {
 

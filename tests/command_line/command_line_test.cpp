@@ -114,8 +114,9 @@ TEST(CommandLine, TheRefusalIsTheComplaintThenTheHint) {
 TEST(CommandLine, TheUsageNamesEveryWordAQuestionTakesAndTheManual) {
   const std::string usage = usageText();
   EXPECT_EQ(usage.rfind("Usage: tenvale ", 0), 0u);
-  for (const char* word : {"1 to 6", "0 to 10", "undo", "yes", "Ctrl-C", "Ctrl-D", "man 6 tenvale",
-                           "--help", "--version", "--sheet FILE", "--standings FILE"}) {
+  for (const char* word : {"1 to 6", "0 to 10", "undo", "yes", "same", "foul", " F ", "Ctrl-C",
+                           "Ctrl-D", "man 6 tenvale", "--help", "--version", "--sheet FILE",
+                           "--standings FILE"}) {
     EXPECT_NE(usage.find(word), std::string::npos) << word;
   }
   std::size_t start = 0;

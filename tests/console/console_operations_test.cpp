@@ -305,7 +305,7 @@ TEST(PrintFormatted, WritesAtMost127CharactersACall) {
 // locale every byte is a column, as printf counts.
 TEST(PrintFormatted, FieldWidthsPadTextToColumns) {
   struct PadCase {
-    const char* format;
+    FormatString<const char*> format;
     const char* text;
     const char* utf8;
     const char* c;
@@ -318,7 +318,7 @@ TEST(PrintFormatted, FieldWidthsPadTextToColumns) {
       {"[%2s]", "longer", "[longer]", "[longer]"},
   };
   for (const PadCase& test : cases) {
-    SCOPED_TRACE(test.format + std::string(" ") + test.text);
+    SCOPED_TRACE(std::string(test.format.text()) + " " + test.text);
     {
       ScopedLocale locale(kUtf8Locale);
       ConsoleFixture console({40, 2}, {40, 2});
@@ -333,7 +333,7 @@ TEST(PrintFormatted, FieldWidthsPadTextToColumns) {
   }
   ScopedLocale locale(kUtf8Locale);
   char field[32];
-  formatInto(field, "%*s|%-5d|%s", 5, "\xe7\x94\xb0", 42, "%n");
+  formatInto(field, "%5s|%-5d|%s", "\xe7\x94\xb0", 42, "%n");
   EXPECT_STREQ(field, "   \xe7\x94\xb0|42   |%n");
 }
 

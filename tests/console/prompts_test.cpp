@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/prompts.h"
@@ -200,6 +201,30 @@ TEST(IsUndo, TakesUndoInAnyLetterCaseOnly) {
     EXPECT_FALSE(isUndo(other)) << other;
   }
   EXPECT_FALSE(isUndo(std::string_view("und\0", 4)));
+}
+
+TEST(IsFoulAndIsSame, TakeTheirWordsInAnyLetterCaseOnly) {
+  struct WordCase {
+    bool (*judge)(std::string_view);
+    std::vector<const char*> taken;
+    std::vector<const char*> refused;
+  };
+  const std::vector<WordCase> cases = {
+      {isFoul,
+       {"f", "F", "foul", "FOUL", "Foul", "fOuL"},
+       {"", "ff", "fo", "fou", "fouls", "foul!", " f", "F0", "0", "-", "x", "\xC6"}},
+      {isSame,
+       {"same", "SAME", "Same", "sAmE"},
+       {"", "s", "sam", "samе", "sames", "same!", "yes", "y",
+        "\xD3"
+        "AME"}},
+  };
+  for (const WordCase& test : cases) {
+    for (const char* word : test.taken) EXPECT_TRUE(test.judge(word)) << word;
+    for (const char* word : test.refused) EXPECT_FALSE(test.judge(word)) << word;
+  }
+  EXPECT_FALSE(isFoul(std::string_view("f\0", 2)));
+  EXPECT_FALSE(isSame(std::string_view("sam\0", 4)));
 }
 
 TEST(PromptAnswer, GivesTheWordAndItsNumber) {

@@ -62,7 +62,8 @@ TEST(Registration, RefusesPlayerCountsOutside1To6WithoutAMessage) {
   }
 }
 
-TEST(Registration, NamesOutside3To16BytesAreRefusedWithTheLengthMessage) {
+// In the C locale, where each byte takes a column.
+TEST(Registration, NamesOutside3To16ColumnsAreRefusedWithTheLengthMessage) {
   struct NameCase {
     std::string name;
     bool taken;

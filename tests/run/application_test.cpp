@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "console/prompts.h"
-#include "run/application.h"
 #include "game/game_script.h"
+#include "run/application.h"
 #include "scoring/scoring_test_support.h"
 #include "support/console_fixture.h"
 

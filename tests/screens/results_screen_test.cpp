@@ -6,6 +6,7 @@
 
 #include "run/application.h"
 #include "screens/screen_checks.h"
+#include "screens/series_table.h"
 #include "support/console_fixture.h"
 #include "support/scoped_locale.h"
 #include "support/screen_golden.h"
@@ -220,6 +221,82 @@ TEST(ResultsScreen, ANameWithANulShowsWholeOnEveryScreen) {
   EXPECT_EQ(screen.trimmedRowText(3 * 2 + 3), " Current player's turn: " + shown);
   expectClosingLines(screen, 2, " The winner for this game is " + shown + " with 150 points!",
                      " The team scored a total of 240 points.", kDefaultAttributes);
+}
+
+int totalOf(const PlayerScript& script) {
+  Player player;
+  for (std::size_t frame = 0; frame < script.frames.size(); ++frame) {
+    for (const int pins : pinsOf(script.frames[frame])) {
+      player.bowl(static_cast<std::int32_t>(frame) + 1, pins);
+    }
+  }
+  return player.total();
+}
+
+// A night of three games through "same": from the second game on the series
+// stands beside the trophy, cell by cell, in yellow, in columns 34 to 79 of
+// rows 3n + 7 to 3n + 20; every other cell is as a one-game night has it.
+TEST(ResultsScreen, ANightsSeriesStandsBesideTheTrophyFromItsSecondGameOn) {
+  const std::vector<std::vector<PlayerScript>> nights = {
+      {spares("Ann"), nineties("Bob"), perfect("Cyd")},
+      {spares("Ann"), nineties("Bob"), perfect("Cyd"), gutter("Dee"), spares("Sixteen-bytes-16"),
+       nineties("Fay")},
+  };
+  for (const std::vector<PlayerScript>& players : nights) {
+    const int n = static_cast<int>(players.size());
+    SCOPED_TRACE(std::to_string(n) + " bowlers");
+    ConsoleFixture console;
+    std::vector<std::string> lines = gameLines(players, "same");
+    const std::vector<std::string> again = gameLines(players, "same");
+    for (int game = 2; game <= 3; ++game) {
+      lines.insert(lines.end(), again.begin() + n + 1, again.end());
+    }
+    lines.back() = "no";
+    console.type(lines);
+    playWholeRun();
+
+    std::vector<ScreenBuffer> results;
+    for (const ScreenBuffer& shot : console.shots()) {
+      if (shot.trimmedRowText(3 * n + 25) == kPlayAgain) results.push_back(shot);
+    }
+    ASSERT_EQ(results.size(), 3u);
+    expectTrophy(results[0], n, kDefaultAttributes);
+    const int top = 3 * n + 7;
+    for (std::size_t game = 1; game < results.size(); ++game) {
+      SCOPED_TRACE("game " + std::to_string(game + 1));
+      const ScreenBuffer& screen = results[game];
+      NightSeries series{{}, {}};
+      for (std::size_t g = 0; g <= game; ++g) series.gameNumbers.push_back(static_cast<int>(g) + 1);
+      for (const PlayerScript& player : players) {
+        const int total = totalOf(player);
+        series.bowlers.push_back({player.name, std::vector<std::int32_t>(game + 1, total)});
+      }
+      const std::vector<std::string> expected = seriesLines(series, 46);
+      for (int row = 0; row < screen.size().row; ++row) {
+        const bool beside = row >= top && row < top + 14;
+        const std::string text = screen.rowText(row);
+        // The header's game number is the one row of the board that changes.
+        if (row == 1) continue;
+        EXPECT_EQ(text.substr(0, 34), results[0].rowText(row).substr(0, 34)) << "row " << row;
+        if (!beside) {
+          EXPECT_EQ(text, results[0].rowText(row)) << "row " << row;
+          continue;
+        }
+        const auto line = static_cast<std::size_t>(row - top);
+        const std::string shown = line < expected.size() ? expected[line] : "";
+        EXPECT_EQ(text.substr(34), shown + std::string(50 - shown.size(), ' ')) << "row " << row;
+        for (std::size_t column = 34; column < text.size(); ++column) {
+          if (text[column] == ' ') continue;
+          const Coord cell{static_cast<std::int16_t>(column), static_cast<std::int16_t>(row)};
+          EXPECT_EQ(screen.cell(cell).attributes, withForeground(kDefaultAttributes, kYellow));
+        }
+      }
+      EXPECT_EQ(screen.trimmedRowText(1).substr(0, 18),
+                "| Lane: 1, Game: " + std::to_string(game + 1));
+      EXPECT_EQ(screen.cursor(), results[0].cursor());
+      EXPECT_EQ(screen.scrollCount(), 0U);
+    }
+  }
 }
 
 }  // namespace

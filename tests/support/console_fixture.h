@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "console/console_state.h"
-#include "platform/model/screen_buffer_device.h"
-#include "platform/terminal/terminal_view.h"
+#include "platform/terminal/cursor_following_device.h"
 #include "support/scripted_keyboard.h"
 #include "support/standard_input.h"
 
@@ -14,35 +13,25 @@
 // waits for the keyboard: what the user saw at each typed line. It follows
 // the cursor with the view of a terminal of `viewRows` rows, as the terminal
 // device does, and keeps that view's first row with each copy.
-class RecordingScreenDevice : public ScreenBufferDevice {
+class RecordingScreenDevice : public CursorFollowingDevice {
  public:
   explicit RecordingScreenDevice(ScreenBuffer screen, int viewRows = 32767)
-      : ScreenBufferDevice(std::move(screen)), viewRows_(viewRows) {}
-  bool setScreenBufferSize(Coord size) override { return followed(screen().setSize(size)); }
-  bool setCursorPosition(Coord position) override { return followed(screen().setCursor(position)); }
-  void writeText(std::string_view text) override {
-    screen().write(text);
-    followed(true);
-  }
+      : CursorFollowingDevice(std::move(screen)), viewRows_(viewRows) {}
   // As the line editor draws the answer and its line end into the model: the
   // view follows the cursor at the next flush.
   void echoInput(std::string_view typed) override { screen().write(typed); }
   void flush() override {
-    followed(true);
+    followCursor();
     shots_.push_back(screen());
-    viewTops_.push_back(view_.top());
+    viewTops_.push_back(viewTop());
   }
   const std::vector<ScreenBuffer>& shots() const { return shots_; }
   const std::vector<int>& viewTops() const { return viewTops_; }
 
  private:
-  bool followed(bool result) {
-    view_.follow(screen(), viewRows_);
-    return result;
-  }
+  int windowRows() const override { return viewRows_; }
 
   int viewRows_;
-  TerminalView view_;
   std::vector<ScreenBuffer> shots_;
   std::vector<int> viewTops_;
 };
@@ -51,7 +40,7 @@ class RecordingScreenDevice : public ScreenBufferDevice {
 // test, and puts the real streams back after it.
 class ConsoleFixture {
  public:
-  explicit ConsoleFixture(Coord size = {84, 30}, Coord largestWindow = {200, 100},
+  explicit ConsoleFixture(Coord size = kDefaultConsoleSize, Coord largestWindow = {200, 100},
                           int viewRows = 32767)
       : ConsoleFixture(
             std::make_unique<RecordingScreenDevice>(ScreenBuffer(size, largestWindow), viewRows)) {}

@@ -1,7 +1,5 @@
 #include "support/scripted_keyboard.h"
 
-#include <iostream>
-
 #include "console/console_state.h"
 
 ScriptedKeyboard::ScriptedKeyboard(const std::vector<std::string>& lines) {
@@ -19,7 +17,6 @@ void ScriptedKeyboard::typeRaw(std::string bytes) {
 
 ScriptedKeyboard::int_type ScriptedKeyboard::underflow() {
   if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-  std::cout.flush();
   consoleDevice().flush();
   if (pending_.empty()) return traits_type::eof();
   current_ = std::move(pending_.front());

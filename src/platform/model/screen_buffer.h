@@ -41,7 +41,7 @@ inline bool isBlank(const Cell& cell) {
 // what a screen showed.
 class ScreenBuffer {
  public:
-  ScreenBuffer() : ScreenBuffer({84, 30}, {84, 30}) {}
+  ScreenBuffer() : ScreenBuffer(kDefaultConsoleSize, kDefaultConsoleSize) {}
   // The window starts as large as both the buffer and the largest window allow.
   ScreenBuffer(Coord size, Coord largestWindow);
 

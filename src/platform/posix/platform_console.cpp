@@ -8,14 +8,18 @@
 #include <csignal>
 #include <iostream>
 #include <memory>
+#include <new>
+#include <utility>
 
 #include "platform/no_console_device.h"
-#include "platform/terminal/keyboard_console.h"
+#include "platform/posix/posix_terminal_input.h"
+#include "platform/posix/posix_terminal_output.h"
 #include "platform/posix/raw_keyboard_mode.h"
-#include "platform/posix/terminal_device.h"
-#include "platform/posix/terminal_device_console.h"
-#include "platform/posix/terminal_keyboard.h"
 #include "platform/posix/terminal_signals.h"
+#include "platform/terminal/keyboard_console.h"
+#include "platform/terminal/terminal_device.h"
+#include "platform/terminal/terminal_device_console.h"
+#include "platform/terminal/terminal_keyboard.h"
 #include "platform/terminal/terminal_traits.h"
 
 namespace {
@@ -32,7 +36,6 @@ class SessionConsole : public KeyboardConsole {
  public:
   explicit SessionConsole(ConsoleDevice& output) : output_(&output) {}
   void showPending() override {
-    std::cout.flush();
     if (output_ != nullptr) output_->flush();
   }
   // The device is about to go.
@@ -44,14 +47,27 @@ class SessionConsole : public KeyboardConsole {
   ConsoleDevice* output_;
 };
 
-// Never destroyed, as the keyboard that types into it.
+// Storage for an object that lasts until the process ends: never destroyed,
+// as std::cin may still point at the keyboard while the program exits, and
+// off the heap, so that nothing of it is left allocated then.
+template <typename T>
+class LastingObject {
+ public:
+  template <typename... Arguments>
+  T& make(Arguments&&... arguments) {
+    return *new (storage_) T(std::forward<Arguments>(arguments)...);
+  }
+
+ private:
+  alignas(T) unsigned char storage_[sizeof(T)];
+};
+
+LastingObject<SessionConsole> plainConsoleStorage;
+LastingObject<TerminalDeviceConsole> terminalConsoleStorage;
+LastingObject<TerminalKeyboard> keyboardStorage;
+
 SessionConsole* plainConsole = nullptr;
-
 TerminalDevice* terminalDevice = nullptr;
-// Kept with the keyboard for as long as it may read.
-TerminalDeviceConsole* terminalConsole = nullptr;
-
-// Never destroyed: std::cin may still point at it while the program exits.
 TerminalKeyboard* keyboard = nullptr;
 
 // A standard descriptor that is closed gets /dev/null, so that no descriptor
@@ -71,7 +87,8 @@ std::unique_ptr<ConsoleDevice> deviceForStandardOutput() {
   if (::isatty(kStandardOutput) == 0 || traits.plain) {
     return std::make_unique<NoConsoleDevice>(kStandardOutput);
   }
-  auto device = std::make_unique<TerminalDevice>(kStandardOutput, traits);
+  auto device = std::make_unique<TerminalDevice>(
+      std::make_unique<PosixTerminalOutput>(kStandardOutput), traits);
   terminalDevice = device.get();
   // Before anything is drawn, so that no signal can leave the terminal half set.
   installTerminalSignals(kStandardOutput);
@@ -91,15 +108,13 @@ std::unique_ptr<ConsoleDevice> openOutputDevice() {
 }
 
 std::streambuf& openKeyboard(ConsoleDevice& output) {
-  plainConsole = new SessionConsole(output);
+  plainConsole = &plainConsoleStorage.make(output);
   KeyboardConsole* console = plainConsole;
-  if (terminalDevice != nullptr) {
-    terminalConsole = new TerminalDeviceConsole(*terminalDevice);
-    console = terminalConsole;
-  }
+  if (terminalDevice != nullptr) console = &terminalConsoleStorage.make(*terminalDevice);
   const bool typedHere =
       terminalDevice != nullptr && isSameTerminal(kStandardInput, kStandardOutput);
-  keyboard = new TerminalKeyboard(kStandardInput, *console, typedHere);
+  keyboard = &keyboardStorage.make(std::make_unique<PosixTerminalInput>(kStandardInput), *console,
+                                   typedHere);
   if (keyboard->editing()) {
     // Only a terminal whose replies we read is asked anything.
     terminalDevice->askTerminalBackground();

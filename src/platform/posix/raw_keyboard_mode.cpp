@@ -6,15 +6,10 @@
 
 #include "platform/posix/terminal_signals.h"
 
-namespace {
-
-int rawFd = -1;
-termios original = {};
-
-}  // namespace
-
 bool enterRawKeyboardMode(int fd) {
-  if (rawFd >= 0) return rawFd == fd;
+  const int held = keyboardModesTerminal();
+  if (held >= 0) return held == fd;
+  termios original = {};
   if (::tcgetattr(fd, &original) != 0) return false;
   termios raw = original;
   // IEXTEN off too: Ctrl-V and Ctrl-O would otherwise still act.
@@ -28,15 +23,11 @@ bool enterRawKeyboardMode(int fd) {
     clearKeyboardModes();
     return false;
   }
-  rawFd = fd;
   return true;
 }
 
 void leaveRawKeyboardMode() {
-  if (rawFd < 0) return;
-  ::tcsetattr(rawFd, TCSANOW, &original);
-  clearKeyboardModes();
-  rawFd = -1;
+  putBackKeyboardModes();
 }
 
 bool isSameTerminal(int input, int output) {

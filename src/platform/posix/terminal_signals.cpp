@@ -12,7 +12,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "platform/write_all.h"
+#include "platform/posix/write_all.h"
 
 namespace {
 
@@ -271,6 +271,15 @@ void setKeyboardModes(int fd, const termios& original, const termios& raw) {
   rawKeyboard = raw;
   rawModeOwed.store(false);
   keyboardFd.store(fd);
+}
+
+int keyboardModesTerminal() {
+  return keyboardFd.load();
+}
+
+void putBackKeyboardModes() {
+  restoreKeyboard();
+  clearKeyboardModes();
 }
 
 void clearKeyboardModes() {

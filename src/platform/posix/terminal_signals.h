@@ -37,10 +37,14 @@ bool repaintRequested();
 // For the program's own use and tests: the same request a signal makes.
 void requestRepaint();
 
-// The keyboard's settings: `original` is put back before the program stops or
-// ends, `raw` set again when it continues in the foreground.
+// The keyboard's settings, held here alone: `original` is put back before the
+// program stops or ends, `raw` set again when it continues in the foreground.
 void setKeyboardModes(int fd, const termios& original, const termios& raw);
-// The keyboard is back as found; the handlers leave it alone.
+// The terminal whose settings are held; -1 when none are.
+int keyboardModesTerminal();
+// Puts the original settings back; from here on the handlers leave the keyboard alone.
+void putBackKeyboardModes();
+// Forgets the settings without setting anything: they never took effect.
 void clearKeyboardModes();
 // Sets the keyboard's raw settings if a continue in the background left them
 // owed and the program is in the foreground now.

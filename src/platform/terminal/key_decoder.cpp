@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "platform/text/utf8_encoding.h"
+
 namespace {
 
 constexpr unsigned char kEscape = 0x1B;
@@ -27,9 +29,6 @@ bool isIntermediate(unsigned char byte) {
 }
 bool isFinal(unsigned char byte) {
   return byte >= 0x40 && byte <= 0x7E;
-}
-bool isContinuation(unsigned char byte) {
-  return (byte & 0xC0) == 0x80;
 }
 
 // How many bytes follow a UTF-8 lead byte; 0 for a byte that cannot lead.
@@ -356,7 +355,7 @@ void KeyDecoder::finishString(std::vector<Key>& keys) {
 }
 
 void KeyDecoder::utf8(unsigned char byte, std::vector<Key>& keys) {
-  if (!isContinuation(byte)) {
+  if (!isUtf8Continuation(byte)) {
     finish(character(pending_), keys);
     ground(byte, keys);
     return;

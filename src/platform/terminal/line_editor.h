@@ -36,7 +36,7 @@ class LineEditor {
   // word the prompts take whole.
   static constexpr std::size_t kLongestLine = 1 << 16;
   // Clearing rows blanks these first columns of a row: an answer stays within them.
-  static constexpr int kAnswerColumns = 80;
+  static constexpr int kAnswerColumns = kClearedColumnCount;
 
  private:
   struct Typed {

@@ -1,6 +1,7 @@
 #include "platform/text/text_characters.h"
 
 #include "platform/text/text_encoding.h"
+#include "platform/text/utf8_encoding.h"
 
 namespace {
 
@@ -8,10 +9,6 @@ constexpr unsigned char kFirstNonAscii = 0x80;
 constexpr char32_t kFirstSurrogate = 0xD800;
 constexpr char32_t kLastSurrogate = 0xDFFF;
 constexpr char32_t kLastCodePoint = 0x10FFFF;
-
-bool isContinuation(unsigned char byte) {
-  return (byte & 0xC0) == 0x80;
-}
 
 // The code point of the well-formed UTF-8 sequence that starts `text`, and
 // its length; 0 for the length when it is not one.
@@ -39,7 +36,7 @@ char32_t decodeUtf8(std::string_view text, std::size_t& length) {
   if (text.size() < expected) return 0;
   for (std::size_t i = 1; i < expected; ++i) {
     const auto byte = static_cast<unsigned char>(text[i]);
-    if (!isContinuation(byte)) return 0;
+    if (!isUtf8Continuation(byte)) return 0;
     value = (value << 6) | (byte & 0x3F);
   }
   // Overlong forms, surrogates and what lies past Unicode are ill-formed.

@@ -13,10 +13,6 @@ constexpr char16_t kFirstHighSurrogate = 0xD800;
 constexpr char16_t kFirstLowSurrogate = 0xDC00;
 constexpr char16_t kLastLowSurrogate = 0xDFFF;
 
-bool isContinuation(unsigned char byte) {
-  return (byte & 0xC0) == 0x80;
-}
-
 // The length of the sequence a lead byte starts, 0 when no sequence starts so.
 std::size_t sequenceLength(unsigned char lead) {
   if (lead < 0x80) return 1;
@@ -39,7 +35,7 @@ bool secondByteFits(unsigned char lead, unsigned char second) {
     case 0xF4:
       return second >= 0x80 && second <= 0x8F;
     default:
-      return isContinuation(second);
+      return isUtf8Continuation(second);
   }
 }
 
@@ -51,7 +47,7 @@ bool isCutSequence(std::string_view text) {
   if (length < 2 || text.size() >= length) return false;
   if (text.size() > 1 && !secondByteFits(lead, static_cast<unsigned char>(text[1]))) return false;
   for (std::size_t i = 2; i < text.size(); ++i) {
-    if (!isContinuation(static_cast<unsigned char>(text[i]))) return false;
+    if (!isUtf8Continuation(static_cast<unsigned char>(text[i]))) return false;
   }
   return true;
 }

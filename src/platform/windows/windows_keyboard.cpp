@@ -1,7 +1,5 @@
 #include "platform/windows/windows_keyboard.h"
 
-#include <iostream>
-
 namespace {
 
 constexpr DWORD kLineEditing = ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_PROCESSED_INPUT;
@@ -24,7 +22,6 @@ void WindowsKeyboard::restoreConsoleMode() {
 
 WindowsKeyboard::int_type WindowsKeyboard::underflow() {
   if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-  std::cout.flush();
   if (output_ != nullptr) output_->flush();
   text_.clear();
   while (!ended_ && text_.empty()) {

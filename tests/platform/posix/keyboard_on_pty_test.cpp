@@ -13,9 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/posix/posix_terminal_input.h"
 #include "platform/posix/raw_keyboard_mode.h"
-#include "support/test_case_name.h"
 #include "platform/posix/terminal_on_pty.h"
+#include "support/test_case_name.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ class QuestionOnPty {
   Pty pty_{kSize};
   CheckedDevice device_;
   TerminalDeviceConsole console_{device_};
-  TerminalKeyboard keyboard_{pty_.terminal(), console_, true};
+  TerminalKeyboard keyboard_{std::make_unique<PosixTerminalInput>(pty_.terminal()), console_, true};
   std::istream input_{&keyboard_};
 };
 

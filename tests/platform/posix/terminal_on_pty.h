@@ -20,10 +20,12 @@
 
 #include "console/console_state.h"
 #include "run/application.h"
-#include "platform/posix/terminal_device.h"
-#include "platform/posix/terminal_device_console.h"
-#include "platform/posix/terminal_keyboard.h"
+#include "platform/posix/posix_terminal_input.h"
+#include "platform/posix/posix_terminal_output.h"
 #include "platform/posix/terminal_signals.h"
+#include "platform/terminal/terminal_device.h"
+#include "platform/terminal/terminal_device_console.h"
+#include "platform/terminal/terminal_keyboard.h"
 #include "support/scoped_locale.h"
 #include "support/standard_input.h"
 #include "support/vterm_screen.h"
@@ -140,7 +142,10 @@ class Pty {
 class CheckedDevice : public TerminalDevice {
  public:
   CheckedDevice(Pty& pty, Coord size, std::vector<std::string> script)
-      : TerminalDevice(pty.terminal()), pty_(pty), emulator_(size), script_(std::move(script)) {}
+      : TerminalDevice(std::make_unique<PosixTerminalOutput>(pty.terminal())),
+        pty_(pty),
+        emulator_(size),
+        script_(std::move(script)) {}
 
   void flush() override {
     const std::uint64_t writesBefore = writeCalls();
@@ -239,7 +244,8 @@ class TerminalGame {
     auto device = std::make_unique<CheckedDevice>(pty_, size, std::move(script));
     device_ = device.get();
     console_ = std::make_unique<TerminalDeviceConsole>(*device_);
-    keyboard_ = std::make_unique<TerminalKeyboard>(pty_.terminal(), *console_, true);
+    keyboard_ = std::make_unique<TerminalKeyboard>(
+        std::make_unique<PosixTerminalInput>(pty_.terminal()), *console_, true);
     installConsoleDevice(std::move(device));
     input_.emplace(*keyboard_);
   }

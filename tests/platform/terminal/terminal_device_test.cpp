@@ -1,4 +1,4 @@
-#include "platform/posix/terminal_device.h"
+#include "platform/terminal/terminal_device.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -18,14 +18,16 @@
 
 #include "console/console_state.h"
 #include "run/application.h"
-#include "platform/posix/terminal_device_console.h"
-#include "platform/posix/terminal_keyboard.h"
+#include "platform/posix/posix_terminal_output.h"
+#include "platform/posix/terminal_on_pty.h"
 #include "platform/posix/terminal_signals.h"
+#include "platform/terminal/terminal_device.h"
+#include "platform/terminal/terminal_device_console.h"
+#include "platform/terminal/terminal_keyboard.h"
 #include "support/occurrences.h"
 #include "support/scoped_locale.h"
 #include "support/scripted_game.h"
 #include "support/vterm_screen.h"
-#include "platform/posix/terminal_on_pty.h"
 
 namespace {
 
@@ -152,7 +154,7 @@ TEST(TerminalDevice, AbsurdTerminalSizesCountAsUnknownAndTheConsoleStartsAt80By2
     SCOPED_TRACE(std::to_string(test.columns) + " x " + std::to_string(test.rows));
     Pty pty(kTerminal);
     pty.setSize(test.columns, test.rows);
-    TerminalDevice device(pty.terminal());
+    TerminalDevice device(std::make_unique<PosixTerminalOutput>(pty.terminal()));
     EXPECT_EQ(device.largestWindowSize(), (Coord{32767, 32767}));
     const bool known = test.taken.column > 0;
     EXPECT_EQ(device.model().size(), known ? test.taken : (Coord{80, 24}));
@@ -178,7 +180,7 @@ TEST(TerminalDevice, EndingLeavesDefaultColoursAVisibleCursorAndAFreshRow) {
     Pty pty(kTerminal);
     VtermScreen emulator(kTerminal);
     {
-      TerminalDevice device(pty.terminal());
+      TerminalDevice device(std::make_unique<PosixTerminalOutput>(pty.terminal()));
       device.setCursorPosition({0, 3});
       device.setTextAttribute(0x1E);
       device.writeText(test.text);
@@ -195,7 +197,7 @@ TEST(TerminalDevice, EndingLeavesDefaultColoursAVisibleCursorAndAFreshRow) {
 
 TEST(TerminalDevice, AClosedTerminalStopsTheOutputWithoutRetrying) {
   Pty pty(kTerminal);
-  TerminalDevice device(pty.terminal());
+  TerminalDevice device(std::make_unique<PosixTerminalOutput>(pty.terminal()));
   pty.hangUp();
   device.writeText("lost");
   device.flush();

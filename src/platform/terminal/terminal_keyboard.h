@@ -2,25 +2,26 @@
 
 #include <array>
 #include <deque>
+#include <memory>
 #include <streambuf>
 #include <string>
 
 #include "platform/terminal/key_decoder.h"
 #include "platform/terminal/keyboard_console.h"
 #include "platform/terminal/line_editor.h"
+#include "platform/terminal/terminal_input.h"
 
-// Standard input for the prompts on POSIX. From a pipe or a file: plain reads
-// in large chunks. From the terminal the program draws on: the terminal is
-// set to hand over keys one by one without echo, and the program's own line
-// editor draws the answer into the console's model, so that what the screen
-// shows is what is taken; the line goes to the prompts when Enter ends it.
-// Either way everything written shows before it waits, the wait gives way to
-// repaints, and a descriptor that is closed, unreadable or non-blocking never
+// Standard input for the prompts, read through the system's `TerminalInput`.
+// From a pipe or a file: plain reads in large chunks. From the terminal the program draws on: the
+// terminal is set to hand over keys one by one without echo, and the program's own line editor
+// draws the answer into the console's model, so that what the screen shows is what is taken; the
+// line goes to the prompts when Enter ends it. Either way everything written shows before it waits,
+// the wait gives way to repaints, and a descriptor that is closed, unreadable or non-blocking never
 // hangs it nor ends the input early.
 class TerminalKeyboard : public std::streambuf {
  public:
-  // With `editKeys`, `fd` is the terminal the console draws on.
-  TerminalKeyboard(int fd, KeyboardConsole& console, bool editKeys);
+  // With `editKeys`, `input` is the terminal the console draws on.
+  TerminalKeyboard(std::unique_ptr<TerminalInput> input, KeyboardConsole& console, bool editKeys);
   ~TerminalKeyboard() override;
   TerminalKeyboard(const TerminalKeyboard&) = delete;
   TerminalKeyboard& operator=(const TerminalKeyboard&) = delete;
@@ -45,7 +46,7 @@ class TerminalKeyboard : public std::streambuf {
   void decode(std::string_view bytes);
   int_type deliver(std::string line);
 
-  int fd_;
+  std::unique_ptr<TerminalInput> input_;
   KeyboardConsole* console_;
   bool editing_ = false;
   bool ended_ = false;

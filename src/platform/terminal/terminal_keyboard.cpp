@@ -1,15 +1,9 @@
-#include "platform/posix/terminal_keyboard.h"
+#include "platform/terminal/terminal_keyboard.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <chrono>
-#include <iostream>
+#include <utility>
 #include <vector>
 
-#include "platform/posix/raw_keyboard_mode.h"
-#include "platform/posix/terminal_signals.h"
 #include "platform/text/text_encoding.h"
 
 namespace {
@@ -18,22 +12,15 @@ namespace {
 // one means the keys were typed apart: an escape alone was the Escape key.
 constexpr int kSequencePauseMilliseconds = 100;
 
-bool isReadable(int fd) {
-  const int flags = ::fcntl(fd, F_GETFL);
-  return flags >= 0 && (flags & O_ACCMODE) != O_WRONLY;
-}
-
-bool isRetry(int error) {
-  return error == EINTR || error == EAGAIN || error == EWOULDBLOCK;
-}
+using Outcome = TerminalInput::Read::Outcome;
 
 }  // namespace
 
-TerminalKeyboard::TerminalKeyboard(int fd, KeyboardConsole& console, bool editKeys)
-    : fd_(fd), console_(&console), decoder_(localeIsUtf8()) {
-  // Closed, or open for writing only: nothing will ever be typed.
-  ended_ = !isReadable(fd);
-  editing_ = !ended_ && editKeys && console.answerScreen() != nullptr && enterRawKeyboardMode(fd);
+TerminalKeyboard::TerminalKeyboard(std::unique_ptr<TerminalInput> input, KeyboardConsole& console,
+                                   bool editKeys)
+    : input_(std::move(input)), console_(&console), decoder_(localeIsUtf8()) {
+  ended_ = !input_->readable();
+  editing_ = !ended_ && editKeys && console.answerScreen() != nullptr && input_->enterKeyMode();
 }
 
 TerminalKeyboard::~TerminalKeyboard() {
@@ -41,9 +28,11 @@ TerminalKeyboard::~TerminalKeyboard() {
 }
 
 void TerminalKeyboard::release() {
-  if (editing_) leaveRawKeyboardMode();
+  if (editing_) input_->leaveKeyMode();
   editing_ = false;
   console_ = nullptr;
+  // Nothing is read from here on: the stream only ends.
+  input_.reset();
 }
 
 void TerminalKeyboard::awaitTerminalReplies(int milliseconds) {
@@ -62,7 +51,6 @@ void TerminalKeyboard::awaitTerminalReplies(int milliseconds) {
 
 TerminalKeyboard::int_type TerminalKeyboard::underflow() {
   if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-  std::cout.flush();
   if (ended_ || console_ == nullptr) {
     if (console_ != nullptr) console_->showPending();
     return traits_type::eof();
@@ -92,7 +80,7 @@ TerminalKeyboard::int_type TerminalKeyboard::nextLine() {
       return deliver(editor_.takeLine());
     }
     console_->showPending();
-    settleKeyboardMode();
+    input_->settle();
     if (!readKeys(decoder_.midSequence() ? kSequencePauseMilliseconds : -1)) {
       // The terminal is gone: what was typed counts, as with Ctrl-D.
       keys_.push_back({KeyKind::EndOfInput, {}, {}});
@@ -101,24 +89,23 @@ TerminalKeyboard::int_type TerminalKeyboard::nextLine() {
 }
 
 bool TerminalKeyboard::readKeys(int timeoutMilliseconds) {
-  switch (waitForInput(fd_, timeoutMilliseconds)) {
-    case Readiness::Woken:
+  const TerminalInput::Read read = input_->read(buffer_, timeoutMilliseconds);
+  switch (read.outcome) {
+    case Outcome::Bytes:
+      decode(std::string_view(buffer_.data(), read.count));
       return true;
-    case Readiness::TimedOut: {
+    case Outcome::TimedOut: {
       std::vector<Key> keys;
       decoder_.finishPending(keys);
       for (Key& key : keys) keys_.push_back(std::move(key));
       return true;
     }
-    case Readiness::Ready:
+    case Outcome::Woken:
+      return true;
+    case Outcome::Ended:
       break;
   }
-  const ssize_t count = ::read(fd_, buffer_.data(), buffer_.size());
-  if (count > 0) {
-    decode(std::string_view(buffer_.data(), static_cast<std::size_t>(count)));
-    return true;
-  }
-  return count < 0 && isRetry(errno);
+  return false;
 }
 
 void TerminalKeyboard::decode(std::string_view bytes) {
@@ -139,16 +126,13 @@ void TerminalKeyboard::decode(std::string_view bytes) {
 TerminalKeyboard::int_type TerminalKeyboard::nextChunk() {
   for (;;) {
     console_->showPending();
-    if (waitForInput(fd_) == Readiness::Woken) continue;
-    const ssize_t count = ::read(fd_, buffer_.data(), buffer_.size());
-    if (count > 0) {
-      setg(buffer_.data(), buffer_.data(), buffer_.data() + count);
+    const TerminalInput::Read read = input_->read(buffer_, -1);
+    if (read.outcome == Outcome::Bytes) {
+      setg(buffer_.data(), buffer_.data(), buffer_.data() + read.count);
       return traits_type::to_int_type(*gptr());
     }
-    // A descriptor that is not ready yet is waited for again; anything else
-    // is the end.
-    if (count < 0 && isRetry(errno)) continue;
-    ended_ = true;
-    return traits_type::eof();
+    if (read.outcome == Outcome::Ended) break;
   }
+  ended_ = true;
+  return traits_type::eof();
 }

@@ -1,39 +1,34 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "platform/console_device.h"
 #include "platform/console_types.h"
-#include "platform/terminal/rgb_colour.h"
+#include "platform/terminal/cursor_following_device.h"
 #include "platform/terminal/rendering/terminal_renderer.h"
+#include "platform/terminal/rgb_colour.h"
+#include "platform/terminal/terminal_output.h"
 #include "platform/terminal/terminal_traits.h"
-#include "platform/model/screen_buffer.h"
-#include "platform/model/screen_buffer_device.h"
-#include "platform/terminal/terminal_view.h"
 
-// The console on a POSIX terminal. Every console function and all text act on
-// its screen buffer, the model of what the screen must show; each flush sends the
-// terminal what differs from what it shows, in one write. The console keeps
-// the size the program gives it, whatever the terminal's: a terminal smaller
-// than the console shows the view of it that follows the cursor.
-class TerminalDevice : public ScreenBufferDevice {
+// The console on a terminal that takes virtual-terminal sequences. Every
+// console function and all text act on its screen buffer, the model of what
+// the screen must show; each flush sends the terminal what differs from what
+// it shows, in one write. The console keeps the size the program gives it,
+// whatever the terminal's: a terminal smaller than the console shows the view
+// of it that follows the cursor. Only the transport (`TerminalOutput`) is
+// particular to the system.
+class TerminalDevice : public CursorFollowingDevice {
  public:
-  // `outputFd` is a terminal; `traits` say whether colours are wanted and
-  // whether the title can be given back.
-  explicit TerminalDevice(int outputFd, TerminalTraits traits = {});
+  // `traits` say whether colours are wanted and whether the title can be given back.
+  explicit TerminalDevice(std::unique_ptr<TerminalOutput> output, TerminalTraits traits = {});
   // Shows what is pending and leaves the terminal sane for the shell.
   ~TerminalDevice() override;
   TerminalDevice(const TerminalDevice&) = delete;
   TerminalDevice& operator=(const TerminalDevice&) = delete;
 
-  // The console functions act on the model as on any screen buffer; these
-  // also move the view when the cursor would leave it.
-  bool setScreenBufferSize(Coord size) override;
-  bool setCursorPosition(Coord position) override;
-  void writeText(std::string_view text) override;
   // The terminal echoes nothing: on it the keyboard's line editor draws the
   // answer into the model itself, and keys from elsewhere do not show.
   void echoInput(std::string_view) override {}
@@ -44,8 +39,6 @@ class TerminalDevice : public ScreenBufferDevice {
   void terminalChanged();
 
   const ScreenBuffer& model() const { return screen(); }
-  // The console row on the terminal's first row.
-  int viewTop() const { return view_.top(); }
   // Where the keyboard's line editor draws the answer being typed; the view
   // follows its cursor at the next flush.
   ScreenBuffer& answerScreen() { return screen(); }
@@ -57,29 +50,27 @@ class TerminalDevice : public ScreenBufferDevice {
   // False once the terminal refused a write; nothing more is sent.
   bool connected() const { return !broken_; }
   // What has gone to the terminal so far, for the figures.
-  std::uint64_t bytesSent() const { return bytesSent_; }
-  std::uint64_t writeCalls() const { return writeCalls_; }
+  std::uint64_t bytesSent() const { return output_->bytesSent(); }
+  std::uint64_t writeCalls() const { return output_->writeCalls(); }
+
+ protected:
+  int windowRows() const override { return renderer_.terminalSize().row; }
 
  private:
-  Coord readTerminalSize() const;
   void followTerminalSize();
-  void followCursor();
+  // False when a repaint took over before all of `bytes` went out.
   bool send(std::string_view bytes);
   void publishRestore();
   // The colours as this terminal and its user want them.
   Palette palette() const;
 
-  int outputFd_;
+  std::unique_ptr<TerminalOutput> output_;
   TerminalTraits traits_;
-  // The signal handlers' restores seen so far: one more means a stop.
+  // The interrupts' restores seen so far: one more means a stop.
   unsigned restoresSeen_ = 0;
-  // The rows of the model the terminal shows.
-  TerminalView view_;
   // What the terminal shows, and the bytes that change it.
   TerminalRenderer renderer_;
   // As the terminal replied; unknown until then.
   std::optional<RgbColour> background_;
   bool broken_ = false;
-  std::uint64_t bytesSent_ = 0;
-  std::uint64_t writeCalls_ = 0;
 };

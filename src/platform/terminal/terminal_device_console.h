@@ -1,9 +1,7 @@
 #pragma once
 
-#include <iostream>
-
 #include "platform/terminal/keyboard_console.h"
-#include "platform/posix/terminal_device.h"
+#include "platform/terminal/terminal_device.h"
 
 // The keyboard typing into a terminal device's console.
 class TerminalDeviceConsole : public KeyboardConsole {
@@ -11,7 +9,6 @@ class TerminalDeviceConsole : public KeyboardConsole {
   explicit TerminalDeviceConsole(TerminalDevice& device) : device_(device) {}
 
   void showPending() override {
-    std::cout.flush();
     device_.flush();
   }
   ScreenBuffer* answerScreen() override { return &device_.answerScreen(); }

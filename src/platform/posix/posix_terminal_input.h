@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/terminal/terminal_input.h"
+
+// The keyboard on a POSIX descriptor: a terminal set to hand over keys one by
+// one (raw_keyboard_mode.h), or a pipe or a file read as it comes. Its waits
+// give way to the signal handlers' repaint requests (terminal_signals.h) and
+// do not depend on the descriptor blocking.
+class PosixTerminalInput : public TerminalInput {
+ public:
+  explicit PosixTerminalInput(int fd) : fd_(fd) {}
+
+  bool readable() const override;
+  bool enterKeyMode() override;
+  void leaveKeyMode() override;
+  void settle() override;
+  Read read(std::span<char> buffer, int timeoutMilliseconds) override;
+
+ private:
+  int fd_;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/model/screen_buffer_device.h"
+#include "platform/terminal/terminal_view.h"
+
+// A screen buffer device shown through a window that may be smaller than the
+// console: the view of it follows the cursor after every console function
+// that may move it. The terminal device is one; the tests' and the fuzzers'
+// devices that stand in for it are others.
+class CursorFollowingDevice : public ScreenBufferDevice {
+ public:
+  using ScreenBufferDevice::ScreenBufferDevice;
+
+  bool setScreenBufferSize(Coord size) override;
+  bool setCursorPosition(Coord position) override;
+  void writeText(std::string_view text) override;
+
+  // The console row on the window's first row.
+  int viewTop() const { return view_.top(); }
+
+ protected:
+  // The rows of the window onto the console.
+  virtual int windowRows() const = 0;
+  // After anything that may have moved the cursor or resized the window.
+  void followCursor() { view_.follow(screen(), windowRows()); }
+
+ private:
+  TerminalView view_;
+};

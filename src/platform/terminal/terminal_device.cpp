@@ -1,0 +1,99 @@
+#include "platform/terminal/terminal_device.h"
+
+#include <utility>
+
+#include "platform/terminal/rendering/terminal_colours.h"
+
+namespace {
+
+// What a terminal that cannot tell its size is taken to be.
+constexpr Coord kAssumedTerminalSize{80, 24};
+constexpr int kLargestDimension = 32767;
+// No console the program asks for is larger: the terminal shows a view of it,
+// so its own size is no limit.
+constexpr Coord kLargestConsole{kLargestDimension, kLargestDimension};
+// A storm of resizes cannot hold a flush for ever.
+constexpr int kMostRepaintsPerFlush = 4;
+
+bool isKnown(Coord size) {
+  return size.column > 0 && size.row > 0;
+}
+
+}  // namespace
+
+TerminalDevice::TerminalDevice(std::unique_ptr<TerminalOutput> output, TerminalTraits traits)
+    : output_(std::move(output)), traits_(traits), restoresSeen_(output_->restoresWritten()) {
+  renderer_.setPalette(palette());
+  renderer_.setTitleStack(traits_.titleStack);
+  const Coord size = output_->windowSize();
+  const Coord shown = isKnown(size) ? size : kAssumedTerminalSize;
+  // The console starts as large as the terminal, as a console window's buffer
+  // starts as large as the window.
+  screen() = ScreenBuffer(shown, kLargestConsole);
+  renderer_.setTerminalSize(shown);
+  publishRestore();
+}
+
+TerminalDevice::~TerminalDevice() {
+  flush();
+  output_->finish(broken_ ? std::string() : renderer_.restoreSequence());
+}
+
+void TerminalDevice::followTerminalSize() {
+  const Coord size = output_->windowSize();
+  if (!isKnown(size)) return;
+  renderer_.setTerminalSize(size);
+  followCursor();
+}
+
+void TerminalDevice::terminalChanged() {
+  followTerminalSize();
+  renderer_.invalidate();
+}
+
+void TerminalDevice::flush() {
+  std::string bytes;
+  for (int round = 0; round < kMostRepaintsPerFlush; ++round) {
+    // Taken even when nothing can be sent, so that no wait for input spins on it.
+    const bool repaint = output_->takeRepaintRequest();
+    if (broken_) return;
+    if (output_->restoresWritten() != restoresSeen_) {
+      // Continued after a stop, whose restore gave the terminal its own title back.
+      restoresSeen_ = output_->restoresWritten();
+      renderer_.titleGivenBack();
+    }
+    if (repaint) terminalChanged();
+    bytes.clear();
+    // The line editor draws in the model itself.
+    followCursor();
+    renderer_.render(screen(), bytes, viewTop());
+    const bool whole = send(bytes);
+    publishRestore();
+    if (whole) break;
+  }
+}
+
+bool TerminalDevice::send(std::string_view bytes) {
+  const TerminalOutput::Sent sent = output_->send(bytes);
+  if (sent == TerminalOutput::Sent::Refused) broken_ = true;
+  return sent != TerminalOutput::Sent::GaveWay;
+}
+
+void TerminalDevice::askTerminalBackground() {
+  if (!broken_) send(kBackgroundColourQuery);
+}
+
+void TerminalDevice::setTerminalBackground(RgbColour colour) {
+  background_ = colour;
+  renderer_.setPalette(palette());
+}
+
+Palette TerminalDevice::palette() const {
+  Palette palette = paletteFor(background_);
+  palette.colourless = traits_.noColour;
+  return palette;
+}
+
+void TerminalDevice::publishRestore() {
+  output_->prepareRestore(renderer_.restoreSequence());
+}
