@@ -4,17 +4,21 @@
 #   make play   builds the game and starts it
 #   make test   installs what the tests need, builds them and runs them all
 
-BUILD_PACKAGES := cmake g++ ninja-build
+BUILD_PACKAGES := cmake g++ ninja-build libncurses-dev
 TEST_PACKAGES := $(BUILD_PACKAGES) pkg-config libgtest-dev libvterm-dev tmux valgrind time mandoc python3
-FUZZ_PACKAGES := cmake ninja-build clang libclang-rt-14-dev pkg-config libvterm-dev
+FUZZ_PACKAGES := cmake ninja-build libncurses-dev clang libclang-rt-14-dev pkg-config libvterm-dev
 DEB_PACKAGES := $(BUILD_PACKAGES) dpkg-dev file lintian mandoc
 PICTURE_PACKAGES := $(BUILD_PACKAGES) xvfb xterm imagemagick fonts-dejavu-core
-WINDOWS_PACKAGES := cmake ninja-build g++-mingw-w64-x86-64-posix
+WINDOWS_PICTURE_PACKAGES := $(WINDOWS_PACKAGES) wine64 xvfb xdotool imagemagick
+CONTRAST_PACKAGES := $(BUILD_PACKAGES) xvfb xterm xdotool imagemagick
+WINDOWS_PACKAGES := cmake ninja-build g++-mingw-w64-x86-64-posix python3 zip
+WINDOWS_ZIP_CHECK_PACKAGES := $(WINDOWS_PACKAGES) unzip binutils
 WINDOWS_TEST_PACKAGES := $(TEST_PACKAGES) $(WINDOWS_PACKAGES) googletest wine64 bsdutils
 
-JOBS ?= 2
+# As many jobs as the machine has cores; `make test JOBS=4` on a shared one.
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: play test test-sanitizers fuzz fuzz-ci bench deb check-deb pictures windows test-windows clean
+.PHONY: play test test-sanitizers fuzz fuzz-ci bench contrast deb check-deb pictures windows-picture windows windows-zip check-windows-zip test-windows clean
 
 play:
 	@scripts/install-packages.sh $(BUILD_PACKAGES)
@@ -51,6 +55,13 @@ bench:
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS)
 
+# The highlight's contrast as xterm shows it on a virtual display, on the
+# background CONTRAST_BACKGROUND (xterm's white unless told otherwise).
+CONTRAST_BACKGROUND ?= white
+contrast: bench
+	@scripts/install-packages.sh $(CONTRAST_PACKAGES)
+	bench/highlight_contrast.sh build/bench/tenvale '$(CONTRAST_BACKGROUND)'
+
 # build/deb/tenvale_<version>_<arch>.deb; `make check-deb` holds it to lintian
 # and plays a game with the binary it unpacks.
 deb:
@@ -69,11 +80,27 @@ pictures:
 	cmake --build --preset play -j $(JOBS)
 	doc/make-pictures.sh build/play/tenvale
 
+# The README's picture of the Windows build, in a console window of Wine's.
+windows-picture: windows
+	@scripts/install-packages.sh $(WINDOWS_PICTURE_PACKAGES)
+	doc/make-windows-picture.sh build/windows/tenvale.exe
+
 # build/windows/tenvale.exe, for 64-bit Windows, cross-built with mingw-w64.
 windows:
 	@scripts/install-packages.sh $(WINDOWS_PACKAGES)
 	cmake --preset windows
 	cmake --build --preset windows -j $(JOBS)
+
+# build/windows/tenvale-<version>-windows-x86_64.zip: tenvale.exe stripped, the
+# README and the licence; the same bytes from every build of one commit.
+windows-zip: windows
+	cmake --build --preset windows --target windows_zip
+
+# The zip built twice from clean build directories: the same bytes; and what it
+# and its tenvale.exe hold (icon, version, manifest, no time stamp).
+check-windows-zip:
+	@scripts/install-packages.sh $(WINDOWS_ZIP_CHECK_PACKAGES)
+	JOBS=$(JOBS) scripts/check-windows-zip.sh
 
 # The Windows build's tests under Wine, in a prefix of the build's own, and its
 # screens compared with the Linux build's; the wineserver is stopped after.

@@ -1,5 +1,12 @@
-# Where `cmake --install` puts the game, its manual and its README: the GNU
+# Where `cmake --install` puts the game, its manual, its README and its licence:
+# on Windows side by side at the prefix, as the zip has them; elsewhere the GNU
 # install directories, and games in games/ under the prefix as Debian has them.
+if(WIN32)
+  install(TARGETS tenvale RUNTIME DESTINATION .)
+  install(FILES README.md LICENSE DESTINATION .)
+  return()
+endif()
+
 include(GNUInstallDirs)
 
 set(TENVALE_INSTALL_GAMESDIR games CACHE STRING "Where the game goes, under the prefix")
@@ -29,4 +36,6 @@ if(TENVALE_DEBIAN_LAYOUT)
   install(FILES ${changelog} packaging/debian/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 else()
   install(FILES doc/tenvale.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+  # A Debian package names its licence in the copyright file instead.
+  install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()

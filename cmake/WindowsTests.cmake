@@ -32,7 +32,7 @@ endforeach()
 # terminal device's and the POSIX transport's need a terminal of their own. A
 # whole test program is one test: a Wine start for each test case would cost
 # more than the tests.
-foreach(folder run game scoring console screens sheet platform/text platform/model)
+foreach(folder run game scoring console screens sheet platform/text platform/model command_line)
   file(GLOB sources CONFIGURE_DEPENDS ${folder}/*_test.cpp)
   string(REPLACE "/" "_" name ${folder})
   if(sources)
@@ -79,7 +79,7 @@ foreach(script ${scripts})
   endif()
   add_test(NAME wine.e2e.${name} COMMAND bash ${script} ${TENVALE_WINE_PROGRAM})
   set_tests_properties(wine.e2e.${name} PROPERTIES FIXTURES_REQUIRED wine SKIP_RETURN_CODE 77
-    LABELS "windows;e2e;pipes" ENVIRONMENT TENVALE_RUN_SECONDS=10)
+    LABELS "windows;e2e;pipes" ENVIRONMENT "TENVALE_RUN_SECONDS=10;TENVALE_SYSTEM=windows")
 endforeach()
 file(GLOB scripts CONFIGURE_DEPENDS windows/wine_*.sh)
 foreach(script ${scripts})
@@ -89,9 +89,27 @@ foreach(script ${scripts})
     LABELS "windows;e2e;tmux")
 endforeach()
 
+# The install rules: the Windows layout.
+add_test(NAME wine.install.installed_files
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install/windows_installed_files.sh ${PROJECT_BINARY_DIR}
+          ${TENVALE_WINE})
+set_tests_properties(wine.install.installed_files PROPERTIES FIXTURES_REQUIRED wine
+  ENVIRONMENT "${TENVALE_WINE_ENV}" LABELS "windows;install")
+
 # The prefix is made before the first test and its wineserver stopped after
-# the last, whatever failed.
-add_test(NAME wine.prefix COMMAND env ${TENVALE_WINE_ENV} ${TENVALE_WINE} wineboot --init)
+# the last, whatever failed. The server is started first and made to persist:
+# one a program starts shuts down a second after the last program ends, and a
+# test starting then, as happens under load, fails at once or waits for a new
+# server and its services. Servers and services keep the standard error of the
+# program that started them: ctest would wait for them on a test's output, so
+# here they have /dev/null, and what wineboot says goes to a log shown after.
+add_test(NAME wine.prefix COMMAND env ${TENVALE_WINE_ENV} sh -c [=[
+  mkdir -p "$WINEPREFIX" || exit
+  "$0" -p </dev/null >/dev/null 2>&1 || exit
+  "$1" wineboot --init </dev/null >"$2" 2>&1
+  status=$?
+  cat "$2"
+  exit $status]=] ${TENVALE_WINESERVER} ${TENVALE_WINE} ${CMAKE_BINARY_DIR}/wineboot.log)
 set_tests_properties(wine.prefix PROPERTIES FIXTURES_SETUP wine LABELS windows)
 add_test(NAME wine.stop COMMAND env ${TENVALE_WINE_ENV} sh -c "\"$0\" --kill; exit 0"
   ${TENVALE_WINESERVER})

@@ -30,6 +30,15 @@ manual_report=$(zcat "$root/usr/share/man/man6/tenvale.6.gz" | mandoc -T lint -W
 [ -z "$manual_report" ] || { echo "FAIL: mandoc: $manual_report" >&2; exit 1; }
 echo "lint clean"
 
+echo "== the licence"
+# The copyright file carries LICENSE's terms word for word: the paragraph of
+# the second "License: Expat", its lines indented and its blank lines dots.
+copyright=$root/usr/share/doc/tenvale/copyright
+terms=$(awk '/^License: Expat$/ { ++found; next } found == 2 { sub(/^ /, ""); if ($0 == ".") $0 = ""; print }' "$copyright")
+[ "$terms" = "$(tail -n +5 LICENSE)" ] || { echo "FAIL: the copyright file's terms are not LICENSE's" >&2; exit 1; }
+grep -q -x -F "Copyright: 2026 The Tenvale Bowling authors" "$copyright" || { echo "FAIL: no copyright notice" >&2; exit 1; }
+echo "the MIT (Expat) terms of LICENSE, The Tenvale Bowling authors"
+
 echo "== a piped game with the unpacked binary"
 game=$(mktemp)
 {

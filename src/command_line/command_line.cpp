@@ -1,5 +1,6 @@
 #include "command_line/command_line.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 #include <utility>
@@ -29,6 +30,48 @@ CommandLine refused(std::string complaint) {
   return {CommandLineRequest::Refused, std::move(complaint), std::nullopt};
 }
 
+bool asksForHelp(std::string_view word, const SystemConventions& system) {
+  return word == "--help" || word == "-h" || (system.slashQuestionMarkAsksForHelp && word == "/?");
+}
+
+// Options start with '-'; where the system takes "/?" for the help, it is one too.
+bool isOption(std::string_view word, const SystemConventions& system) {
+  return (!word.empty() && word.front() == '-') || asksForHelp(word, system);
+}
+
+// The help's lines stay within an 80-column terminal without its own wrapping.
+constexpr std::size_t kHelpColumns = 79;
+
+// Breaks a paragraph between words, each line as full as it can be.
+std::string wrapped(std::string_view paragraph) {
+  std::string text;
+  std::size_t lineLength = 0;
+  for (std::size_t start = 0; start < paragraph.size();) {
+    const std::size_t end = std::min(paragraph.find(' ', start), paragraph.size());
+    const std::string_view word = paragraph.substr(start, end - start);
+    if (lineLength > 0) {
+      const bool fits = lineLength + 1 + word.size() <= kHelpColumns;
+      text += fits ? ' ' : '\n';
+      lineLength = fits ? lineLength + 1 : 0;
+    }
+    text += word;
+    lineLength += word.size();
+    start = end + 1;
+  }
+  return text + '\n';
+}
+
+std::string interruptAndEndOfInput(const SystemConventions& system) {
+  return wrapped("Ctrl-C quits at once (exit status " + std::string(system.interruptedStatus) +
+                 "); " + std::string(system.endOfInputKeys) +
+                 " ends the input, and the balls still to come count as 0 pins.");
+}
+
+std::string helpOption(const SystemConventions& system) {
+  return system.slashQuestionMarkAsksForHelp ? "  -h, --help, /?        show this help and exit\n"
+                                             : "  -h, --help            show this help and exit\n";
+}
+
 // The options that take a file: --sheet FILE or --sheet=FILE.
 struct FileOption {
   std::string_view name;
@@ -40,7 +83,8 @@ constexpr FileOption kFileOptions[] = {{"--sheet", CommandLineRequest::Play},
 // Reads the arguments one by one; an option that takes a file takes the next.
 class ArgumentReader {
  public:
-  explicit ArgumentReader(std::span<const char* const> arguments) : arguments_(arguments) {}
+  ArgumentReader(std::span<const char* const> arguments, const SystemConventions& system)
+      : arguments_(arguments), system_(system) {}
 
   CommandLine read() {
     while (next_ < arguments_.size() && commandLine_.request != CommandLineRequest::Refused) {
@@ -51,11 +95,11 @@ class ArgumentReader {
 
  private:
   void readArgument(std::string_view word) {
-    if (optionsEnded_ || word.empty() || word.front() != '-') {
+    if (optionsEnded_ || !isOption(word, system_)) {
       commandLine_ = refused("unexpected argument " + quoted(word));
     } else if (word == "--") {
       optionsEnded_ = true;
-    } else if (word == "--help" || word == "-h") {
+    } else if (asksForHelp(word, system_)) {
       help_ = true;
     } else if (word == "--version") {
       version_ = true;
@@ -104,6 +148,7 @@ class ArgumentReader {
   }
 
   std::span<const char* const> arguments_;
+  const SystemConventions& system_;
   std::size_t next_ = 0;
   bool optionsEnded_ = false;
   bool help_ = false;
@@ -114,17 +159,19 @@ class ArgumentReader {
 
 }  // namespace
 
-CommandLine readCommandLine(std::span<const char* const> arguments) {
-  return ArgumentReader(arguments).read();
+CommandLine readCommandLine(std::span<const char* const> arguments,
+                            const SystemConventions& system) {
+  return ArgumentReader(arguments, system).read();
 }
 
-CommandLine readCommandLine(const std::vector<std::string>& arguments) {
+CommandLine readCommandLine(const std::vector<std::string>& arguments,
+                            const SystemConventions& system) {
   std::vector<const char*> pointers;
   for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
-  return readCommandLine(std::span<const char* const>(pointers.data(), pointers.size()));
+  return readCommandLine(std::span<const char* const>(pointers.data(), pointers.size()), system);
 }
 
-std::string usageText() {
+std::string usageText(const SystemConventions& system) {
   return "Usage: tenvale [--sheet FILE]\n"
          "       tenvale --standings FILE\n"
          "       tenvale --help | --version\n"
@@ -147,21 +194,21 @@ std::string usageText() {
          "Any other answer to \"play again\" ends the run; f, foul, undo, y, yes and same\n"
          "are taken in any letter case. The board shows a frame once it is complete:\n"
          "X and - a strike, / a spare (X for a 10 after a 0 or a foul: it scores as a\n"
-         "spare), - no pins, F a foul, else the pin count.\n"
-         "Ctrl-C quits at once (exit status 130); Ctrl-D ends the input, and the balls\n"
-         "still to come count as 0 pins.\n"
+         "spare), - no pins, F a foul, else the pin count.\n" +
+         interruptAndEndOfInput(system) +
          "\n"
          "Options:\n"
          "      --sheet FILE      play, and add each finished game to the score sheet\n"
          "                        FILE: a CSV file, one row a bowler, made when missing\n"
          "      --standings FILE  print the bowlers' standings from the score sheet FILE\n"
-         "                        (games, pins, average, high game, high series) and exit\n"
-         "  -h, --help            show this help and exit\n"
+         "                        (games, pins, average, high game, high series) and exit\n" +
+         helpOption(system) +
          "      --version         show the version and exit\n"
          "A game goes to the sheet once its play-again question is answered; one that\n"
          "could not be written is named at the end, and the exit status is 1.\n"
          "\n"
-         "The manual: man 6 tenvale\n";
+         "The manual: " +
+         std::string(system.manual) + "\n";
 }
 
 std::string versionText() {

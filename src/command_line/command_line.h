@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/system_conventions.h"
+
 // What the arguments ask for. No arguments: the game.
 enum class CommandLineRequest { Play, Help, Version, Standings, Refused };
 
@@ -25,10 +27,15 @@ inline constexpr int kExitOutputFailed = 1;
 inline constexpr int kExitBadUsage = 2;
 
 // The arguments after the program's name.
-CommandLine readCommandLine(std::span<const char* const> arguments);
-CommandLine readCommandLine(const std::vector<std::string>& arguments);
+// The arguments after the program's name; "/?" is the help where the system
+// takes it so.
+CommandLine readCommandLine(std::span<const char* const> arguments,
+                            const SystemConventions& system = systemConventions());
+CommandLine readCommandLine(const std::vector<std::string>& arguments,
+                            const SystemConventions& system = systemConventions());
 
-std::string usageText();
+// The help, in the words of the system it runs on.
+std::string usageText(const SystemConventions& system = systemConventions());
 std::string versionText();
 // The complaint and the hint to --help, for standard error.
 std::string refusalText(const CommandLine& commandLine);

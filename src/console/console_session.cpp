@@ -4,10 +4,11 @@
 
 #include "console/console_state.h"
 #include "platform/platform_console.h"
+#include "platform/text/input_text_decoder.h"
 
 void startConsoleSession() {
   installConsoleDevice(openOutputDevice());
-  std::cin.rdbuf(&openKeyboard(consoleDevice()));
+  std::cin.rdbuf(&decodedInput(openKeyboard(consoleDevice())));
 }
 
 void endConsoleSession() {

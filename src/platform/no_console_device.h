@@ -5,10 +5,12 @@
 #include "platform/console_device.h"
 
 // Standard output is not a console: every console function fails and changes
-// nothing, and the text still goes to standard output.
+// nothing, and the text still goes to standard output, byte for byte through a
+// pipe or to a file. At a terminal that moves no cursor (TERM unset, empty or
+// "dumb") no byte of it acts as a control: what could shows as '?'.
 class NoConsoleDevice : public ConsoleDevice {
  public:
-  explicit NoConsoleDevice(int outputFd = 1) : outputFd_(outputFd) {}
+  explicit NoConsoleDevice(int outputFd = 1);
   ~NoConsoleDevice() override;
 
   bool readScreenBufferInfo(ScreenBufferInfo&) override { return false; }
@@ -26,6 +28,7 @@ class NoConsoleDevice : public ConsoleDevice {
 
  private:
   int outputFd_;
+  bool atTerminal_;  // the output is a terminal: its text is shown safely
   std::string pending_;
   bool broken_ = false;  // the output refused a write; what follows is dropped
 };

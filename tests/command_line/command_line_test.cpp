@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -14,8 +15,20 @@ struct ArgumentsCase {
   std::string complaint;
 };
 
-CommandLine read(const std::vector<const char*>& arguments) {
-  return readCommandLine(std::span<const char* const>(arguments.data(), arguments.size()));
+// The two systems' conventions as their users know them.
+constexpr SystemConventions kPosix{"Ctrl-D", "130", "man 6 tenvale", false};
+constexpr SystemConventions kWindows{"Ctrl-Z then Enter", "0xC000013A",
+                                     "README.md, beside tenvale.exe", true};
+
+CommandLine read(const std::vector<const char*>& arguments,
+                 const SystemConventions& system = systemConventions()) {
+  return readCommandLine(std::span<const char* const>(arguments.data(), arguments.size()), system);
+}
+
+std::string shownArguments(const std::vector<const char*>& arguments) {
+  std::string shown;
+  for (const char* argument : arguments) shown += std::string(" ") + argument;
+  return shown;
 }
 
 TEST(CommandLine, EachArgumentListAsksForWhatItSays) {
@@ -40,11 +53,11 @@ TEST(CommandLine, EachArgumentListAsksForWhatItSays) {
       {{""}, CommandLineRequest::Refused, "unexpected argument ''"},
   };
   for (const ArgumentsCase& c : cases) {
-    const CommandLine got = read(c.arguments);
-    std::string shown;
-    for (const char* argument : c.arguments) shown += std::string(" ") + argument;
-    EXPECT_EQ(got.request, c.request) << "arguments:" << shown;
-    EXPECT_EQ(got.complaint, c.complaint) << "arguments:" << shown;
+    for (const SystemConventions* system : {&kPosix, &kWindows}) {
+      const CommandLine got = read(c.arguments, *system);
+      EXPECT_EQ(got.request, c.request) << "arguments:" << shownArguments(c.arguments);
+      EXPECT_EQ(got.complaint, c.complaint) << "arguments:" << shownArguments(c.arguments);
+    }
   }
 }
 
@@ -99,6 +112,25 @@ TEST(CommandLine, TheSheetOptionsTakeTheirFileAsTheNextArgumentOrAfterAnEqualsSi
   }
 }
 
+TEST(CommandLine, SlashQuestionMarkIsTheHelpOnlyWhereTheSystemTakesItSo) {
+  const std::vector<ArgumentsCase> onWindows = {
+      {{"/?"}, CommandLineRequest::Help, ""},
+      {{"--version", "/?"}, CommandLineRequest::Help, ""},
+      {{"/?", "--bogus"}, CommandLineRequest::Refused, "unknown option '--bogus'"},
+      {{"--", "/?"}, CommandLineRequest::Refused, "unexpected argument '/?'"},
+      {{"/h"}, CommandLineRequest::Refused, "unexpected argument '/h'"},
+      {{"/?/"}, CommandLineRequest::Refused, "unexpected argument '/?/'"},
+  };
+  for (const ArgumentsCase& c : onWindows) {
+    const CommandLine got = read(c.arguments, kWindows);
+    EXPECT_EQ(got.request, c.request) << "arguments:" << shownArguments(c.arguments);
+    EXPECT_EQ(got.complaint, c.complaint) << "arguments:" << shownArguments(c.arguments);
+  }
+  const CommandLine onPosix = read({"/?"}, kPosix);
+  EXPECT_EQ(onPosix.request, CommandLineRequest::Refused);
+  EXPECT_EQ(onPosix.complaint, "unexpected argument '/?'");
+}
+
 TEST(CommandLine, AComplaintShowsNoByteThatATerminalWouldTakeAsAControl) {
   const CommandLine got =
       read({"--\x1b]0;owned\x07\x9b"
@@ -112,19 +144,44 @@ TEST(CommandLine, TheRefusalIsTheComplaintThenTheHint) {
 }
 
 TEST(CommandLine, TheUsageNamesEveryWordAQuestionTakesAndTheManual) {
-  const std::string usage = usageText();
-  EXPECT_EQ(usage.rfind("Usage: tenvale ", 0), 0u);
-  for (const char* word : {"1 to 6", "0 to 10", "undo", "yes", "same", "foul", " F ", "Ctrl-C",
-                           "Ctrl-D", "man 6 tenvale", "--help", "--version", "--sheet FILE",
-                           "--standings FILE"}) {
-    EXPECT_NE(usage.find(word), std::string::npos) << word;
+  for (const SystemConventions* system : {&kPosix, &kWindows, &systemConventions()}) {
+    const std::string usage = usageText(*system);
+    EXPECT_EQ(usage.rfind("Usage: tenvale ", 0), 0u);
+    for (const std::string_view word :
+         {std::string_view("1 to 6"), std::string_view("0 to 10"), std::string_view("undo"),
+          std::string_view("yes"), std::string_view("same"), std::string_view("foul"),
+          std::string_view(" F "), std::string_view("Ctrl-C"), std::string_view("--help"),
+          std::string_view("--version"), system->endOfInputKeys, system->interruptedStatus,
+          system->manual}) {
+      EXPECT_NE(usage.find(word), std::string::npos) << word;
+    }
+    std::size_t start = 0;
+    while (start < usage.size()) {
+      const std::size_t end = usage.find('\n', start);
+      EXPECT_LE(end - start, 80u) << usage.substr(start, end - start);
+      start = end + 1;
+    }
   }
-  std::size_t start = 0;
-  while (start < usage.size()) {
-    const std::size_t end = usage.find('\n', start);
-    EXPECT_LE(end - start, 80u) << usage.substr(start, end - start);
-    start = end + 1;
+}
+
+// The lines that differ between the systems, each as its users read it.
+TEST(CommandLine, TheUsageSaysEachSystemsKeysStatusAndManual) {
+  const std::string posix = usageText(kPosix);
+  for (const char* line :
+       {"\nCtrl-C quits at once (exit status 130); Ctrl-D ends the input, and the balls\n"
+        "still to come count as 0 pins.\n\n",
+        "\n  -h, --help            show this help and exit\n", "\nThe manual: man 6 tenvale\n"}) {
+    EXPECT_NE(posix.find(line), std::string::npos) << line;
   }
+  const std::string windows = usageText(kWindows);
+  for (const char* line :
+       {"\nCtrl-C quits at once (exit status 0xC000013A); Ctrl-Z then Enter ends the\n"
+        "input, and the balls still to come count as 0 pins.\n\n",
+        "\n  -h, --help, /?        show this help and exit\n",
+        "\nThe manual: README.md, beside tenvale.exe\n"}) {
+    EXPECT_NE(windows.find(line), std::string::npos) << line;
+  }
+  EXPECT_EQ(posix.find("/?"), std::string::npos);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # The options and the exit statuses of the built program: --help and --version
 # answer on standard output with 0, a bad argument complains on standard error
-# with 2, and no argument at all is the game.
+# with 2, and no argument at all is the game. The Windows build (TENVALE_SYSTEM
+# set to windows) names its README as the manual and takes "/?" for --help.
 set -uo pipefail
+# The arguments below are split into words, never expanded as file names ("/?").
+set -f
 program=${1:?usage: command_line_options.sh /path/to/tenvale}
 workdir=$(mktemp -d)
 trap 'rm -rf "$workdir"' EXIT
@@ -26,13 +29,24 @@ run() {
 expect_empty() { [ ! -s "$workdir/$1" ] || fail "standard $1put not empty: $(head -c 300 "$workdir/$1")"; }
 expect_line() { grep -q -x -F -- "$2" "$workdir/$1" || fail "no line \"$2\" in $1: $(head -c 300 "$workdir/$1")"; }
 
-for help in --help -h "--version --help"; do
+helps=(--help -h "--version --help")
+bads=(--bogus -x --hel --help=1 Ann "-- --help")
+manual="The manual: man 6 tenvale"
+if [ "${TENVALE_SYSTEM:-}" = windows ]; then
+  helps+=("/?" "--version /?")
+  bads+=("-- /?" "/h")
+  manual="The manual: README.md, beside tenvale.exe"
+else
+  bads+=("/?")
+fi
+
+for help in "${helps[@]}"; do
   # shellcheck disable=SC2086
   run "$help" 0 $help
   expect_empty err
   expect_line out "Usage: tenvale [--sheet FILE]"
   expect_line out "       tenvale --standings FILE"
-  expect_line out "The manual: man 6 tenvale"
+  expect_line out "$manual"
   grep -q -F "  undo " "$workdir/out" || fail "the usage does not name undo"
 done
 
@@ -42,7 +56,7 @@ grep -q -x -E 'tenvale \(Tenvale Bowling\) [0-9]+\.[0-9]+\.[0-9]+' "$workdir/out
   fail "version line: $(cat "$workdir/out")"
 [ "$(wc -l <"$workdir/out")" -eq 1 ] || fail "more than the version line"
 
-for bad in --bogus -x --hel --help=1 Ann "-- --help"; do
+for bad in "${bads[@]}"; do
   # shellcheck disable=SC2086
   run "$bad" 2 $bad
   expect_empty out

@@ -19,18 +19,38 @@ constexpr std::uint32_t kRightHalf = 0xFFFFFFFF;
 constexpr int kAnsiOfConsole[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
 constexpr int kConsoleLightGrey = 7;
 constexpr int kConsoleBlack = 0;
+// Direct colours are told apart from the indexed ones by this offset.
+constexpr int kDirectColours = 1000;
 
 int emulatorColour(const VTermColor& colour, bool foreground) {
   if (foreground ? VTERM_COLOR_IS_DEFAULT_FG(&colour) : VTERM_COLOR_IS_DEFAULT_BG(&colour)) {
     return kVtermDefaultColour;
   }
   if (VTERM_COLOR_IS_INDEXED(&colour)) return colour.indexed.idx;
-  return 1000 + colour.rgb.red * 65536 + colour.rgb.green * 256 + colour.rgb.blue;
+  return kDirectColours + colour.rgb.red * 65536 + colour.rgb.green * 256 + colour.rgb.blue;
 }
 
 int expectedForeground(std::uint16_t attributes) {
   const int console = attributes & 0x0F;
   return console == kConsoleLightGrey ? kVtermDefaultColour : kAnsiOfConsole[console];
+}
+
+constexpr int kAnsiBrightYellow = 11;
+
+// Bright yellow, the highlight, may be drawn in a yellow of fixed value that
+// reads on the terminal's background: one of the 256-colour cube's, or a
+// direct colour with no blue, red leading.
+bool showsForeground(int got, int want) {
+  if (got == want) return true;
+  if (want != kAnsiBrightYellow) return false;
+  for (const int cubeYellow : {220, 226, 178, 136, 130, 100, 94, 58}) {
+    if (got == cubeYellow) return true;
+  }
+  if (got < kDirectColours) return false;
+  const int rgb = got - kDirectColours;
+  const int red = rgb >> 16;
+  const int green = (rgb >> 8) & 0xFF;
+  return (rgb & 0xFF) == 0 && red >= green && red > 0;
 }
 
 int expectedBackground(std::uint16_t attributes) {
@@ -161,7 +181,8 @@ std::string VtermScreen::differenceFrom(const ScreenBuffer& model, int viewTop) 
            (want.width == 0 ||
             (got.character == want.character && got.marks == marks &&
              got.background == expectedBackground(want.attributes) &&
-             (isBlank(want) || got.foreground == expectedForeground(want.attributes))));
+             (isBlank(want) ||
+              showsForeground(got.foreground, expectedForeground(want.attributes)))));
   };
   const Coord modelCursor{model.cursor().column,
                           static_cast<std::int16_t>(model.cursor().row - viewTop)};

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/no_console_device.h"
+#include "platform/posix/controlling_terminal_replies.h"
 #include "platform/posix/posix_terminal_input.h"
 #include "platform/posix/posix_terminal_output.h"
 #include "platform/posix/raw_keyboard_mode.h"
@@ -27,8 +28,11 @@ namespace {
 constexpr int kStandardInput = 0;
 constexpr int kStandardOutput = 1;
 constexpr int kStandardError = 2;
-// A terminal answers at once; one that answers nothing at all costs this once.
+// A terminal answers at once; one that answers nothing at all costs this
+// once, at the end, if the game ends before it would have answered.
 constexpr int kReplyWaitMilliseconds = 500;
+// Through tmux, the terminal outside answers a round trip after tmux itself.
+constexpr int kPassthroughWaitMilliseconds = 100;
 
 // The console the keyboard types into: the terminal device's, or the device
 // for standard output that is no terminal, which draws no answers.
@@ -65,10 +69,14 @@ class LastingObject {
 LastingObject<SessionConsole> plainConsoleStorage;
 LastingObject<TerminalDeviceConsole> terminalConsoleStorage;
 LastingObject<TerminalKeyboard> keyboardStorage;
+LastingObject<ControllingTerminalReplies> ttyRepliesStorage;
 
 SessionConsole* plainConsole = nullptr;
 TerminalDevice* terminalDevice = nullptr;
+// How long a reply passed through tmux is awaited; 0 outside tmux.
+int passthroughWait = 0;
 TerminalKeyboard* keyboard = nullptr;
+ControllingTerminalReplies* ttyReplies = nullptr;
 
 // A standard descriptor that is closed gets /dev/null, so that no descriptor
 // the program opens later takes its place and is read or written as if it
@@ -90,6 +98,7 @@ std::unique_ptr<ConsoleDevice> deviceForStandardOutput() {
   auto device = std::make_unique<TerminalDevice>(
       std::make_unique<PosixTerminalOutput>(kStandardOutput), traits);
   terminalDevice = device.get();
+  passthroughWait = traits.insideTmux ? kPassthroughWaitMilliseconds : 0;
   // Before anything is drawn, so that no signal can leave the terminal half set.
   installTerminalSignals(kStandardOutput);
   return device;
@@ -113,18 +122,31 @@ std::streambuf& openKeyboard(ConsoleDevice& output) {
   if (terminalDevice != nullptr) console = &terminalConsoleStorage.make(*terminalDevice);
   const bool typedHere =
       terminalDevice != nullptr && isSameTerminal(kStandardInput, kStandardOutput);
+  if (terminalDevice != nullptr && !typedHere) {
+    // Only standard output is the terminal: its replies come through /dev/tty.
+    ttyReplies = &ttyRepliesStorage.make(*console);
+    if (ttyReplies->open(kStandardOutput, kReplyWaitMilliseconds, passthroughWait)) {
+      console = ttyReplies;
+      terminalDevice->askTerminalBackground();
+    }
+  }
   keyboard = &keyboardStorage.make(std::make_unique<PosixTerminalInput>(kStandardInput), *console,
                                    typedHere);
   if (keyboard->editing()) {
-    // Only a terminal whose replies we read is asked anything.
+    // Only a terminal whose replies we read is asked anything. The title
+    // screen is drawn meanwhile; a light background recolours it in place.
     terminalDevice->askTerminalBackground();
-    keyboard->awaitTerminalReplies(kReplyWaitMilliseconds);
+    keyboard->expectTerminalReplies(passthroughWait);
   }
   return *keyboard;
 }
 
 void releaseKeyboard() {
-  if (keyboard != nullptr) keyboard->release();
+  if (ttyReplies != nullptr) ttyReplies->finish();
+  if (keyboard != nullptr) {
+    keyboard->awaitTerminalReplies(kReplyWaitMilliseconds);
+    keyboard->release();
+  }
   if (plainConsole != nullptr) plainConsole->forget();
   terminalDevice = nullptr;
 }

@@ -80,7 +80,9 @@ bool TerminalDevice::send(std::string_view bytes) {
 }
 
 void TerminalDevice::askTerminalBackground() {
-  if (!broken_) send(kBackgroundColourQuery);
+  if (broken_) return;
+  if (traits_.insideTmux) send(kPassthroughBackgroundQuery);
+  send(kBackgroundColourQuery);
 }
 
 void TerminalDevice::setTerminalBackground(RgbColour colour) {
@@ -89,7 +91,9 @@ void TerminalDevice::setTerminalBackground(RgbColour colour) {
 }
 
 Palette TerminalDevice::palette() const {
-  Palette palette = paletteFor(background_);
+  // The background the terminal reports, else the one the environment gives.
+  Palette palette =
+      paletteFor(background_ ? background_ : traits_.background, traits_.directColour);
   palette.colourless = traits_.noColour;
   return palette;
 }

@@ -1,5 +1,6 @@
 #include "platform/terminal/terminal_keyboard.h"
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 #include <vector>
@@ -35,18 +36,32 @@ void TerminalKeyboard::release() {
   input_.reset();
 }
 
+void TerminalKeyboard::expectTerminalReplies(int passthroughMilliseconds) {
+  repliesAwaited_ = editing_;
+  backgroundAwaited_ = editing_;
+  passthroughMilliseconds_ = passthroughMilliseconds;
+}
+
 void TerminalKeyboard::awaitTerminalReplies(int milliseconds) {
   if (!editing_) return;
-  repliesAwaited_ = true;
   using Clock = std::chrono::steady_clock;
-  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
-  while (repliesAwaited_ && !ended_) {
+  Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
+  bool passthroughAwaited = false;
+  while (!ended_) {
+    if (!repliesAwaited_ && !passthroughAwaited) {
+      if (!backgroundAwaited_ || passthroughMilliseconds_ == 0) break;
+      passthroughAwaited = true;
+      deadline =
+          std::min(deadline, Clock::now() + std::chrono::milliseconds(passthroughMilliseconds_));
+    }
+    if (passthroughAwaited && !backgroundAwaited_) break;
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
     if (left <= 0) break;
     if (!readKeys(static_cast<int>(left))) break;
   }
   repliesAwaited_ = false;
+  backgroundAwaited_ = false;
 }
 
 TerminalKeyboard::int_type TerminalKeyboard::underflow() {
@@ -114,6 +129,7 @@ void TerminalKeyboard::decode(std::string_view bytes) {
   for (Key& key : keys) {
     // The terminal's replies are never keys.
     if (key.kind == KeyKind::BackgroundColour) {
+      backgroundAwaited_ = false;
       if (console_ != nullptr) console_->backgroundReported(key.colour);
     } else if (key.kind == KeyKind::DeviceAttributes) {
       repliesAwaited_ = false;

@@ -28,9 +28,16 @@ class TerminalKeyboard : public std::streambuf {
 
   // Reads the keys one by one, with the terminal set for it.
   bool editing() const { return editing_; }
-  // Waits at most `milliseconds` for the terminal's answer to the device
-  // attributes request that follows the background colour query; keys typed
-  // meanwhile are kept for the questions.
+  // The background colour query and the device attributes request after it
+  // have been sent: their replies are taken as they come, while the questions
+  // wait for keys, and never as keys.
+  // `passthroughMilliseconds`: inside tmux, the terminal outside is asked too
+  // and answers after tmux has answered the device attributes; its reply is
+  // awaited this long after them.
+  void expectTerminalReplies(int passthroughMilliseconds = 0);
+  // Waits at most `milliseconds` for the replies still expected (the device
+  // attributes' ends them); keys typed meanwhile are kept for the questions.
+  // Before the settings go back, so that no late reply shows as typed text.
   void awaitTerminalReplies(int milliseconds);
   // Puts the terminal's settings back and stops drawing into the console.
   void release();
@@ -51,6 +58,8 @@ class TerminalKeyboard : public std::streambuf {
   bool editing_ = false;
   bool ended_ = false;
   bool repliesAwaited_ = false;
+  bool backgroundAwaited_ = false;
+  int passthroughMilliseconds_ = 0;
   KeyDecoder decoder_;
   LineEditor editor_;
   // Keys read but not yet applied: typed ahead of their question.

@@ -1,6 +1,7 @@
 #include "platform/text/disputed_width.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 
 namespace {
@@ -85,11 +86,31 @@ constexpr CharacterRange kDisputed[] = {
     {0x1FAF0, 0x1FAF6},
 };
 
+// What terminals draw as part of a sequence, each its own way: the joiners and
+// zero-width format characters (kitty joins an emoji family at U+200D where
+// tmux draws its members apart), the variation selectors (U+FE0F widens an
+// emoji on some), a pair of regional-indicator letters (one flag of two cells
+// or two letters of one or two), the skin-tone modifiers (joined to the emoji
+// before them or drawn as a square of their own), the tag characters, and the
+// private-use characters (drawn one or two cells wide by the fonts' icons);
+// sorted.
+constexpr CharacterRange kDrawnInSequences[] = {
+    {0x180B, 0x180F},   {0x200B, 0x200D},     {0x2060, 0x2064},   {0xE000, 0xF8FF},
+    {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},     {0xFFF9, 0xFFFB},   {0x1F1E6, 0x1F1FF},
+    {0x1F3FB, 0x1F3FF}, {0xE0001, 0xE0001},   {0xE0020, 0xE007F}, {0xE0100, 0xE01EF},
+    {0xF0000, 0xFFFFD}, {0x100000, 0x10FFFD},
+};
+
+template <std::size_t N>
+bool isInRanges(const CharacterRange (&ranges)[N], char32_t character) {
+  const auto* after = std::upper_bound(
+      std::begin(ranges), std::end(ranges), character,
+      [](char32_t value, const CharacterRange& range) { return value < range.first; });
+  return after != std::begin(ranges) && character <= std::prev(after)->last;
+}
+
 }  // namespace
 
 bool hasDisputedWidth(char32_t character) {
-  const auto* after = std::upper_bound(
-      std::begin(kDisputed), std::end(kDisputed), character,
-      [](char32_t value, const CharacterRange& range) { return value < range.first; });
-  return after != std::begin(kDisputed) && character <= std::prev(after)->last;
+  return isInRanges(kDisputed, character) || isInRanges(kDrawnInSequences, character);
 }

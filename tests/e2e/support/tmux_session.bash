@@ -201,14 +201,18 @@ check_board_aligned() {
 }
 
 # The foreground colours of a captured row, one character a column: 'y' for
-# bright yellow, '.' for the default, 'o' for any other colour; a blank is '.'
-# whatever its colour. Fails the run on any background colour or attribute;
-# with COLOUR_MAP_BOLD set, bold text in the default colour is 'b'.
+# the highlight (bright yellow, or a yellow of the 256-colour cube or a direct
+# one that reads on the background, bold or not), '.' for the default, 'o' for
+# any other colour; a blank is '.' whatever its colour. Fails the run on any
+# background colour or attribute; with COLOUR_MAP_BOLD set, bold text in the
+# default colour is 'b'.
 # capture-pane -e only marks where colours change, so a row starts in the
-# colour the row before it ended in: the second argument, and COLOUR_MAP_FG
-# after the call.
+# colour the row before it ended in: the second argument ("fg" or "fg bold"),
+# and COLOUR_MAP_FG after the call.
 colour_map() {
-  local line=$1 map="" fg=${2:-.} i=0 code rest params param
+  local line=$1 map="" state=${2:-.} fg bold i=0 code rest params param j p
+  read -r fg bold <<<"$state"
+  bold=${bold:-0}
   while ((i < ${#line})); do
     if [[ ${line:i:1} == $'\e' ]]; then
       rest=${line:i}
@@ -216,25 +220,46 @@ colour_map() {
       code=${BASH_REMATCH[0]}
       params=${BASH_REMATCH[1]}
       IFS=';' read -ra param <<<"${params:-0}"
-      for p in "${param[@]}"; do
+      for ((j = 0; j < ${#param[@]}; ++j)); do
+        p=${param[j]}
         case $p in
-          0 | 39) fg="." ;;
+          0) fg="." bold=0 ;;
+          39) fg="." ;;
           93) fg="y" ;;
-          1) [[ -n ${COLOUR_MAP_BOLD:-} ]] || fail "bold in a capture"; fg="b" ;;
+          1) bold=1 ;;
+          22) bold=0 ;;
           # tmux ends bold with a reset and both default colours.
-          49) [[ -n ${COLOUR_MAP_BOLD:-} ]] || fail "an unexpected attribute 49 in a capture" ;;
-          3[0-8] | 9[0-7]) fg="o" ;;
+          49) ;;
+          38)
+            if [[ ${param[j + 1]:-} == 5 ]]; then
+              case ${param[j + 2]:-} in 220 | 226 | 178 | 136 | 130 | 100 | 94 | 58) fg="y" ;; *) fg="o" ;; esac
+              j=$((j + 2))
+            elif [[ ${param[j + 1]:-} == 2 ]]; then
+              if ((${param[j + 4]:-1} == 0 && ${param[j + 2]:-0} >= ${param[j + 3]:-0})); then fg="y"; else fg="o"; fi
+              j=$((j + 4))
+            else
+              fail "an unexpected colour 38;${param[j + 1]:-} in a capture"
+            fi
+            ;;
+          3[0-7] | 9[0-7]) fg="o" ;;
           *) fail "an unexpected attribute $p in a capture" ;;
         esac
       done
       i=$((i + ${#code}))
       continue
     fi
-    if [[ ${line:i:1} == " " ]]; then map+="."; else map+=$fg; fi
+    if [[ ${line:i:1} == " " ]]; then
+      map+="."
+    elif [[ $fg == . && $bold == 1 ]]; then
+      [[ -n ${COLOUR_MAP_BOLD:-} ]] || fail "bold in a capture"
+      map+="b"
+    else
+      map+=$fg
+    fi
     i=$((i + 1))
   done
   map=${map%%+(.)}
-  COLOUR_MAP_FG=$fg
+  COLOUR_MAP_FG="$fg $bold"
   printf '%s\n' "$map"
 }
 shopt -s extglob

@@ -5,6 +5,7 @@
 #include <pty.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -33,9 +34,14 @@ using Clock = std::chrono::steady_clock;
 class ProgramOnPty {
  public:
   // `backgroundReply`: what the terminal answers to the background colour
-  // query, if anything.
-  explicit ProgramOnPty(bool nonBlocking, std::string_view backgroundReply = {})
-      : backgroundReply_(backgroundReply), screen_(kSize) {
+  // query, if anything. `answers`: false for a terminal that leaves the
+  // replies to the test.
+  // `pipedAnswers`: standard input a pipe that carries them, and stays open.
+  explicit ProgramOnPty(bool nonBlocking, std::string_view backgroundReply = {},
+                        bool answers = true, std::string_view pipedAnswers = {})
+      : answered_(!answers), backgroundReply_(backgroundReply), screen_(kSize) {
+    int answersPipe[2] = {-1, -1};
+    if (!pipedAnswers.empty() && ::pipe(answersPipe) != 0) ADD_FAILURE() << "pipe failed";
     winsize window = {static_cast<unsigned short>(kSize.row),
                       static_cast<unsigned short>(kSize.column), 0, 0};
     if (::openpty(&user_, &terminal_, nullptr, nullptr, &window) != 0) {
@@ -47,6 +53,11 @@ class ProgramOnPty {
       ::setsid();
       ::ioctl(terminal_, TIOCSCTTY, 0);
       for (int fd = 0; fd <= 2; ++fd) ::dup2(terminal_, fd);
+      if (answersPipe[0] >= 0) {
+        ::dup2(answersPipe[0], 0);
+        ::close(answersPipe[0]);
+        ::close(answersPipe[1]);
+      }
       ::close(user_);
       ::close(terminal_);
       // One open file, shared by all three: non-blocking for each.
@@ -55,8 +66,15 @@ class ProgramOnPty {
       // A terminal that draws, whatever the environment the tests run in has.
       ::setenv("TERM", "xterm-256color", 1);
       ::unsetenv("NO_COLOR");
+      ::unsetenv("COLORTERM");
+      ::unsetenv("COLORFGBG");
       ::execl(TENVALE_BINARY, TENVALE_BINARY, static_cast<char*>(nullptr));
       ::_exit(127);
+    }
+    if (answersPipe[0] >= 0) {
+      ::close(answersPipe[0]);
+      answers_ = answersPipe[1];
+      if (::write(answers_, pipedAnswers.data(), pipedAnswers.size()) < 0) ADD_FAILURE();
     }
   }
   ~ProgramOnPty() {
@@ -66,6 +84,7 @@ class ProgramOnPty {
     }
     ::close(user_);
     ::close(terminal_);
+    if (answers_ >= 0) ::close(answers_);
   }
   ProgramOnPty(const ProgramOnPty&) = delete;
   ProgramOnPty& operator=(const ProgramOnPty&) = delete;
@@ -124,6 +143,18 @@ class ProgramOnPty {
   }
 
   const VtermScreen& screen() const { return screen_; }
+  bool asked() const { return seen_.find(kBackgroundQuery) != std::string::npos; }
+  // The terminal's settings as the program leaves them.
+  termios settings() const {
+    termios now{};
+    ::tcgetattr(terminal_, &now);
+    return now;
+  }
+  // The piped answers end.
+  void endAnswers() {
+    if (answers_ >= 0) ::close(answers_);
+    answers_ = -1;
+  }
 
  private:
   int user_ = -1;
@@ -131,6 +162,7 @@ class ProgramOnPty {
   pid_t pid_ = -1;
   bool exited_ = false;
   bool answered_ = false;
+  int answers_ = -1;  // the pipe's end the test writes the answers into
   std::string backgroundReply_;
   std::string seen_;
   VtermScreen screen_;
@@ -182,8 +214,9 @@ TEST(ProgramOnPty, TheHighlightFollowsTheBackgroundTheTerminalReports) {
   const std::vector<BackgroundCase> cases = {
       {"white, BEL", "\x1b]11;rgb:ffff/ffff/ffff\x07", 94},
       {"Solarized light, ST", "\x1b]11;rgb:fdfd/f6f6/e3e3\x1b\\", 94},
-      {"black", "\x1b]11;rgb:0000/0000/0000\x1b\\", 11},
-      {"no answer", "", 11},
+      {"black", "\x1b]11;rgb:0000/0000/0000\x1b\\", 220},
+      // Not learned: a yellow that reads on black and on white alike.
+      {"no answer", "", 130},
   };
   for (const BackgroundCase& test : cases) {
     SCOPED_TRACE(test.name);
@@ -196,9 +229,60 @@ TEST(ProgramOnPty, TheHighlightFollowsTheBackgroundTheTerminalReports) {
     // "Ann" on the board, and nothing of the reply typed at the question.
     for (std::int16_t column = 15; column < 18; ++column) {
       EXPECT_EQ(program.screen().cell({column, 3}).foreground, test.yellow);
+      EXPECT_TRUE(program.screen().cell({column, 3}).bold);
     }
     EXPECT_EQ(program.screen().rowText(8).find_first_not_of(' ', 38), std::string::npos);
     program.type("\x04");
+    EXPECT_EQ(program.exitStatus(), 0);
+  }
+}
+
+// The title screen does not wait for the replies: they come late, between
+// the keys of the first answer, and the light background they tell recolours
+// the highlight in place; nothing of them is taken as typed.
+TEST(ProgramOnPty, ALateReplyRecoloursInPlaceAndIsNeverTakenAsAnAnswer) {
+  ProgramOnPty program(false, {}, false);
+  ASSERT_TRUE(program.awaitText("Please enter the number of players (1-6):"));
+  EXPECT_TRUE(program.asked());
+  program.type("1");
+  ASSERT_TRUE(program.awaitText("Please enter the number of players (1-6): 1"));
+  program.type("Ann");
+  program.read(20);
+  program.type("\x1b]11;rgb:ffff/ffff/ffff\x1b\\");
+  program.type(kDeviceAttributesReply);
+  program.type("\r");
+  // "1Ann" is no number: asked again, the replies no part of the answer.
+  for (int i = 0; i < 10; ++i) program.read(10);
+  EXPECT_FALSE(program.shows("rgb:"));
+  EXPECT_FALSE(program.shows("62;22"));
+  program.type("1\rAnn\r");
+  ASSERT_TRUE(program.awaitText("Current player's turn: Ann"));
+  ASSERT_TRUE(program.awaitText("How many pins were hit on this bowl?"));
+  for (int i = 0; i < 5; ++i) program.read(10);
+  for (std::int16_t column = 15; column < 18; ++column) {
+    EXPECT_EQ(program.screen().cell({column, 3}).foreground, 94);
+  }
+  EXPECT_FALSE(program.shows("rgb:"));
+  program.type("\x04");
+  EXPECT_EQ(program.exitStatus(), 0);
+}
+
+// Only standard output the terminal: the background is asked through the
+// controlling terminal, set for the replies only while they are awaited.
+TEST(ProgramOnPty, WithTheAnswersPipedTheBackgroundIsAskedThroughTheTerminal) {
+  for (const bool answers : {true, false}) {
+    SCOPED_TRACE(answers ? "a terminal that answers" : "one that answers nothing");
+    ProgramOnPty program(false, "\x1b]11;rgb:ffff/ffff/ffff\x1b\\", answers, "1\nAnn\n");
+    ASSERT_TRUE(program.awaitText("Current player's turn: Ann"));
+    ASSERT_TRUE(program.awaitText("How many pins were hit on this bowl?"));
+    for (int i = 0; i < 5; ++i) program.read(10);
+    EXPECT_TRUE(program.asked());
+    for (std::int16_t column = 15; column < 18; ++column) {
+      EXPECT_EQ(program.screen().cell({column, 3}).foreground, answers ? 94 : 130);
+    }
+    // While the game goes on, the terminal is as it was found: it echoes.
+    EXPECT_EQ(program.settings().c_lflag & (ECHO | ICANON), tcflag_t{ECHO | ICANON});
+    program.endAnswers();
     EXPECT_EQ(program.exitStatus(), 0);
   }
 }

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/terminal/rendered_terminal.h"
 #include "platform/terminal/rendering/terminal_colours.h"
 #include "support/scoped_locale.h"
-#include "platform/terminal/rendered_terminal.h"
 
 namespace {
 
@@ -63,13 +63,60 @@ TEST(HighlightPalette, OnEveryLightBackgroundTheYellowReadsAtLeast4Point5To1) {
   EXPECT_EQ(paletteFor(RgbColour{0xff, 0xff, 0xff}).brightYellow, "38;5;94");
 }
 
-TEST(HighlightPalette, OnADarkOrUnknownBackgroundTheTerminalsOwnYellowStays) {
-  EXPECT_EQ(paletteFor(std::nullopt), Palette{});
-  for (const RgbColour dark : {RgbColour{0, 0, 0}, RgbColour{0x1e, 0x1e, 0x1e},
-                               RgbColour{0x00, 0x2b, 0x36}, RgbColour{0x30, 0x0a, 0x24}}) {
-    EXPECT_FALSE(isLightBackground(dark));
-    EXPECT_EQ(paletteFor(dark).brightYellow, "93");
+// The palettes the highlight is held to: their background and plain text.
+struct ThemeCase {
+  const char* name;
+  RgbColour background;
+  RgbColour text;
+};
+
+const ThemeCase kThemes[] = {
+    {"xterm, white", {0xff, 0xff, 0xff}, {0x00, 0x00, 0x00}},
+    {"xterm, black", {0x00, 0x00, 0x00}, {0xff, 0xff, 0xff}},
+    {"GNOME light", {0xff, 0xff, 0xff}, {0x17, 0x14, 0x21}},
+    {"GNOME dark", {0x17, 0x14, 0x21}, {0xd0, 0xcf, 0xcc}},
+    {"Solarized light", {0xfd, 0xf6, 0xe3}, {0x65, 0x7b, 0x83}},
+    {"Solarized dark", {0x00, 0x2b, 0x36}, {0x83, 0x94, 0x96}},
+    {"foot", {0x11, 0x11, 0x11}, {0xdc, 0xdc, 0xcc}},
+    {"kitty", {0x00, 0x00, 0x00}, {0xdd, 0xdd, 0xdd}},
+    {"mid grey", {0x80, 0x80, 0x80}, {0x00, 0x00, 0x00}},
+    {"dark grey", {0x64, 0x64, 0x64}, {0xff, 0xff, 0xff}},
+};
+
+// Learned, the yellow reads on the background; bold keeps it apart from the
+// plain text, whose colour is not asked.
+TEST(HighlightPalette, OnEveryThemesBackgroundTheHighlightReadsAndStandsApart) {
+  for (const ThemeCase& theme : kThemes) {
+    SCOPED_TRACE(theme.name);
+    for (const bool direct : {false, true}) {
+      const Palette palette = paletteFor(theme.background, direct);
+      const RgbColour yellow = drawnColour(palette.brightYellow);
+      EXPECT_GE(contrastRatio(yellow, theme.background), kReadableContrast);
+      EXPECT_TRUE(palette.boldHighlight);
+      EXPECT_FALSE(palette.colourless);
+    }
   }
+  EXPECT_EQ(paletteFor(RgbColour{0, 0, 0}).brightYellow, "38;5;220");
+  EXPECT_EQ(paletteFor(RgbColour{0x64, 0x64, 0x64}).brightYellow, "38;5;226");
+}
+
+// Not learned, the background may be black or white.
+TEST(HighlightPalette, AnUnknownBackgroundGetsAYellowThatReadsOnBlackAndOnWhite) {
+  const RgbColour black{0, 0, 0};
+  const RgbColour white{0xff, 0xff, 0xff};
+  const Palette cube = paletteFor(std::nullopt);
+  EXPECT_EQ(cube.brightYellow, "38;5;130");
+  const Palette direct = paletteFor(std::nullopt, true);
+  EXPECT_EQ(direct.brightYellow, "38;2;168;104;0");
+  for (const Palette& palette : {cube, direct}) {
+    SCOPED_TRACE(palette.brightYellow);
+    const RgbColour yellow = drawnColour(palette.brightYellow);
+    EXPECT_GE(contrastRatio(yellow, black), 4.45);
+    EXPECT_GE(contrastRatio(yellow, white), 4.45);
+    EXPECT_TRUE(palette.boldHighlight);
+  }
+  EXPECT_GE(contrastRatio(drawnColour(direct.brightYellow), white), kReadableContrast);
+  EXPECT_GE(contrastRatio(drawnColour(direct.brightYellow), black), kReadableContrast);
   EXPECT_EQ(Palette{}.brightYellow, "93");
 }
 
@@ -84,10 +131,16 @@ TEST(HighlightPalette, TheColourChangeSpellsTheYellowAsThePaletteHasIt) {
   const Palette light = paletteFor(RgbColour{0xff, 0xff, 0xff});
   std::string out;
   appendColourChange(out, {}, true, yellow, light);
-  EXPECT_EQ(out, "\x1b[38;5;94m");
+  EXPECT_EQ(out, "\x1b[1;38;5;94m");
   out.clear();
   appendColourChange(out, {}, false, yellow, light);
-  EXPECT_EQ(out, "\x1b[0;38;5;94m");
+  EXPECT_EQ(out, "\x1b[0;1;38;5;94m");
+  out.clear();
+  appendColourChange(out, yellow, true, {}, light);
+  EXPECT_EQ(out, "\x1b[m");
+  out.clear();
+  appendColourChange(out, yellow, true, {14, kThemeColour}, light);
+  EXPECT_EQ(out, "\x1b[0;96m");
   out.clear();
   appendColourChange(out, {}, true, yellow);
   EXPECT_EQ(out, "\x1b[93m");
@@ -107,8 +160,10 @@ TEST(HighlightPalette, TheRendererDrawsTheHighlightInThePalettesYellowAndRepaint
   EXPECT_EQ(terminal.bytes().find("\x1b[2J"), std::string::npos) << "redrawn in place";
   for (std::int16_t column = 0; column < 3; ++column) {
     EXPECT_EQ(terminal.emulator().cell({column, 0}).foreground, 94);
+    EXPECT_TRUE(terminal.emulator().cell({column, 0}).bold);
   }
   EXPECT_EQ(terminal.emulator().cell({4, 0}).foreground, kVtermDefaultColour);
+  EXPECT_FALSE(terminal.emulator().cell({4, 0}).bold);
   // The same palette again changes nothing.
   terminal.renderer().setPalette(paletteFor(RgbColour{0xff, 0xff, 0xff}));
   terminal.show();

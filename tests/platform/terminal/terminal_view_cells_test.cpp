@@ -133,7 +133,8 @@ TEST(CellsInView, EveryCharacterACellHoldsTakesTheSameCellsInTheTerminal) {
                       << static_cast<std::uint32_t>(shown.character) << " of width " << shown.width;
     ++checked;
   }
-  EXPECT_GT(checked, 200000);
+  // All but the private-use planes, which fonts draw at widths of their own.
+  EXPECT_GT(checked, 140000);
 }
 
 TEST(CharacterWidth, CharactersOfDisputedWidthAndBidirectionalControlsAreUnshowable) {
@@ -148,7 +149,8 @@ TEST(CharacterWidth, CharactersOfDisputedWidthAndBidirectionalControlsAreUnshowa
   EXPECT_EQ(characterWidth(U'\U0001F3B3'), CharacterWidth::Wide);
   EXPECT_EQ(characterWidth(U'\u3000'), CharacterWidth::Wide);
   EXPECT_EQ(characterWidth(U'\u0301'), CharacterWidth::Mark);
-  EXPECT_EQ(characterWidth(U'\u200D'), CharacterWidth::Mark);
+  // Joined into emoji sequences by some terminals, drawn apart by others.
+  EXPECT_EQ(characterWidth(U'\u200D'), CharacterWidth::Unshowable);
 }
 
 }  // namespace

@@ -17,7 +17,9 @@ start_pair() {
 # for each byte: the foreground and background as console colour digits, '.'
 # for the terminal's default. The terminal's defaults stand for light grey on
 # black, as the Linux build draws them, and a blank shows no foreground.
-# Attributes other than colours appear as '!' and their number. Blanks on the
+# The highlight, which the Linux build draws in a yellow of the 256-colour
+# cube or a direct one, and bold, is console colour b as Wine's bright yellow.
+# Other attributes appear as '!' and their number. Blanks on the
 # default background at a row's end are cut: a terminal shows no difference
 # between a blank written and a cell erased.
 screen_cells() {
@@ -41,6 +43,9 @@ screen_cells() {
             else if (v >= 90 && v <= 97) fg = colour(v - 90 + 8)
             else if (v >= 40 && v <= 47) bg = colour(v - 40)
             else if (v >= 100 && v <= 107) bg = colour(v - 100 + 8)
+            else if (v == 38 && p[i + 1] == 5) { fg = (p[i + 2] ~ /^(220|226|178|136|130|100|94|58)$/) ? "b" : "!" p[i + 2]; i += 2 }
+            else if (v == 38 && p[i + 1] == 2) { fg = (p[i + 4] == 0 && p[i + 2] >= p[i + 3]) ? "b" : "!rgb"; i += 4 }
+            else if (v == 1 || v == 22) continue
             else other = other "!" v
           }
           continue

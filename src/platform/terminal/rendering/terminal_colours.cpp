@@ -43,9 +43,11 @@ void appendParameter(std::string& sequence, const std::string& parameter) {
   sequence += parameter;
 }
 
-// Where no colour is wanted, a foreground is only bold or not.
-bool isBold(TerminalColours colours) {
-  return colours.foreground != kThemeColour;
+// Where no colour is wanted, a foreground is only bold or not; else the
+// highlight may be bold besides its colour.
+bool isBold(TerminalColours colours, const Palette& palette) {
+  if (palette.colourless) return colours.foreground != kThemeColour;
+  return palette.boldHighlight && colours.foreground == kAnsiBrightYellow;
 }
 
 void appendBoldChange(std::string& out, bool from, bool fromKnown, bool to) {
@@ -69,13 +71,16 @@ TerminalColours terminalColours(std::uint16_t attributes) {
 void appendColourChange(std::string& out, TerminalColours from, bool fromKnown, TerminalColours to,
                         const Palette& palette) {
   if (fromKnown && from == to) return;
+  const bool boldFrom = isBold(from, palette);
+  const bool boldTo = isBold(to, palette);
   if (palette.colourless) {
-    appendBoldChange(out, isBold(from), fromKnown, isBold(to));
+    appendBoldChange(out, boldFrom, fromKnown, boldTo);
     return;
   }
   // From a reset only the colours that are not the theme's need naming.
   std::string reset = "\x1b[";
   if (to.foreground != kThemeColour || to.background != kThemeColour) reset += '0';
+  if (boldTo) appendParameter(reset, "1");
   if (to.foreground != kThemeColour)
     appendParameter(reset, foregroundParameter(to.foreground, palette));
   if (to.background != kThemeColour) appendParameter(reset, backgroundParameter(to.background));
@@ -85,6 +90,7 @@ void appendColourChange(std::string& out, TerminalColours from, bool fromKnown, 
     return;
   }
   std::string change = "\x1b[";
+  if (boldFrom != boldTo) appendParameter(change, boldTo ? "1" : "22");
   if (from.foreground != to.foreground)
     appendParameter(change, foregroundParameter(to.foreground, palette));
   if (from.background != to.background) appendParameter(change, backgroundParameter(to.background));

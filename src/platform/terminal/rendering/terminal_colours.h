@@ -34,3 +34,7 @@ void appendColourChange(std::string& out, TerminalColours from, bool fromKnown, 
 // attributes, which every terminal answers: the second reply tells that no
 // first one is coming.
 inline constexpr std::string_view kBackgroundColourQuery = "\x1b]11;?\x1b\\\x1b[c";
+// Inside tmux, which answers no background query of its own, the same query
+// passed through to the terminal outside (where tmux allows it: its
+// allow-passthrough option); sent before the one above.
+inline constexpr std::string_view kPassthroughBackgroundQuery = "\x1bPtmux;\x1b\x1b]11;?\x07\x1b\\";
