@@ -6,6 +6,7 @@
 
 BUILD_PACKAGES := cmake g++ ninja-build libncurses-dev
 TEST_PACKAGES := $(BUILD_PACKAGES) pkg-config libgtest-dev libvterm-dev tmux valgrind time mandoc python3
+BENCH_PACKAGES := $(BUILD_PACKAGES) pkg-config libvterm-dev
 FUZZ_PACKAGES := cmake ninja-build libncurses-dev clang libclang-rt-14-dev pkg-config libvterm-dev
 DEB_PACKAGES := $(BUILD_PACKAGES) dpkg-dev file lintian mandoc
 PICTURE_PACKAGES := $(BUILD_PACKAGES) xvfb xterm imagemagick fonts-dejavu-core
@@ -50,10 +51,13 @@ fuzz:
 fuzz-ci: fuzz
 	ctest --preset fuzz
 
+# Builds the benchmarks and prints the renderer's bytes per ball beside the
+# least-bytes bound; the others are run by hand (bench/*.cpp say how).
 bench:
-	@scripts/install-packages.sh $(BUILD_PACKAGES)
+	@scripts/install-packages.sh $(BENCH_PACKAGES)
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS)
+	build/bench/bench/render_bench
 
 # The highlight's contrast as xterm shows it on a virtual display, on the
 # background CONTRAST_BACKGROUND (xterm's white unless told otherwise).

@@ -4,36 +4,31 @@
 #include <array>
 #include <vector>
 
-#include "platform/terminal/rendering/terminal_view_cells.h"
+#include <cstdlib>
+#include <string>
 
 namespace {
 
-constexpr int kTheme = -1;
+constexpr int kTheme = kVtermDefaultColour;
+// What the emulator gives for a direct colour: 1000 and its 24 bits.
+constexpr int kDirectColours = 1000;
 
 struct Look {
   char32_t character = U' ';
-  std::array<char32_t, kMostMarks> marks{};
+  std::u32string marks;
   int width = 1;
   int foreground = kTheme;
   int background = kTheme;
+  bool bold = false;
   bool operator==(const Look&) const = default;
 };
 
 struct Colours {
   int foreground = kTheme;
   int background = kTheme;
+  bool bold = false;
   bool operator==(const Colours&) const = default;
 };
-
-// Console colour to ANSI colour, written out as a table.
-constexpr int kAnsi[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
-
-Colours coloursOf(std::uint16_t attributes) {
-  const int foreground = attributes & 0x0F;
-  const int background = (attributes >> 4) & 0x0F;
-  return {foreground == 7 ? kTheme : kAnsi[foreground],
-          background == 0 ? kTheme : kAnsi[background]};
-}
 
 int digits(int value) {
   int count = 1;
@@ -44,32 +39,36 @@ int digits(int value) {
   return count;
 }
 
-int foregroundLength(int) {
-  return 2;
-}  // 30-37, 90-97, 39
-int backgroundLength(int colour) {
-  return colour >= 8 ? 3 : 2;
-}  // 100-107 against 40-47, 49
+// The parameters that name a colour: 39 or 49 for the theme's, 30-37, 90-97,
+// 40-47, 100-107 for the sixteen, 38;5;N for the others of 256, 38;2;R;G;B
+// for a direct one.
+int colourLength(int colour, bool foreground) {
+  if (colour == kTheme || colour < 8) return 2;
+  if (colour < 16) return foreground ? 2 : 3;
+  if (colour < 256) return 5 + digits(colour);
+  const int rgb = colour - kDirectColours;
+  return 7 + digits((rgb >> 16) & 0xFF) + digits((rgb >> 8) & 0xFF) + digits(rgb & 0xFF);
+}
 
 // ESC [ parameters m, the shortest of naming the changes or resetting first.
 int colourChangeCost(Colours from, Colours to) {
   if (from == to) return 0;
   int changed = 0;
   int parameters = 0;
-  if (from.foreground != to.foreground) {
-    changed += foregroundLength(to.foreground);
+  const auto name = [&](int length) {
+    changed += length;
     ++parameters;
-  }
-  if (from.background != to.background) {
-    changed += backgroundLength(to.background);
-    ++parameters;
-  }
+  };
+  if (from.foreground != to.foreground) name(colourLength(to.foreground, true));
+  if (from.background != to.background) name(colourLength(to.background, false));
+  if (from.bold != to.bold) name(to.bold ? 1 : 2);  // 1, or 22
   const int named = 3 + changed + (parameters - 1);
   int reset = 3;  // ESC [ m
-  if (to.foreground != kTheme || to.background != kTheme) {
+  if (to.foreground != kTheme || to.background != kTheme || to.bold) {
     reset += 1;  // the 0
-    if (to.foreground != kTheme) reset += 1 + foregroundLength(to.foreground);
-    if (to.background != kTheme) reset += 1 + backgroundLength(to.background);
+    if (to.foreground != kTheme) reset += 1 + colourLength(to.foreground, true);
+    if (to.background != kTheme) reset += 1 + colourLength(to.background, false);
+    if (to.bold) reset += 2;
   }
   return std::min(named, reset);
 }
@@ -94,33 +93,37 @@ int alongRowCost(int from, int to) {
   return best;
 }
 
-int moveCost(int fromColumn, int fromRow, int toColumn, int toRow) {
+int moveCost(int fromColumn, int fromRow, int toColumn, int toRow, bool lineFeedReturns) {
   if (fromColumn == toColumn && fromRow == toRow) return 0;
   int best = absoluteCost(toColumn, toRow);
   const int rows = toRow - fromRow;
   if (rows == 0) return std::min(best, alongRowCost(fromColumn, toColumn));
   best = std::min(best, countedCost(std::abs(rows)) + alongRowCost(fromColumn, toColumn));
   if (rows > 0) {
-    // Line feeds, from column 0 or after a carriage return.
-    best = std::min(best, rows + (fromColumn == 0 ? 0 : 1) + alongRowCost(0, toColumn));
+    // Line feeds: from column 0, after a carriage return, or where the output
+    // adds the carriage return itself.
+    const int carriageReturn = fromColumn == 0 || lineFeedReturns ? 0 : 1;
+    best = std::min(best, rows + carriageReturn + alongRowCost(0, toColumn));
   }
   return best;
 }
 
-std::vector<Look> looks(const ScreenBuffer& model, int top, Coord size) {
-  const std::vector<Cell> cells = cellsInView(model, top, size);
+std::vector<Look> looks(const ShownScreen& screen) {
   std::vector<Look> result;
-  result.reserve(cells.size());
-  for (const Cell& cell : cells) {
-    const Colours colours = coloursOf(cell.attributes);
-    result.push_back({cell.character, cell.marks, cell.width,
-                      isBlank(cell) ? kTheme : colours.foreground, colours.background});
+  result.reserve(screen.cells.size());
+  for (const VtermCell& cell : screen.cells) {
+    const bool blank = cell.character == U' ' && cell.marks.empty() && cell.width == 1;
+    // A blank shows its background only.
+    result.push_back({cell.character, cell.width == 0 ? std::u32string() : cell.marks, cell.width,
+                      blank || cell.width == 0 ? kTheme : cell.foreground,
+                      cell.width == 0 ? kTheme : cell.background,
+                      !blank && cell.width != 0 && cell.bold});
   }
   return result;
 }
 
 bool isBlankLook(const Look& look) {
-  return look.character == U' ' && look.marks[0] == 0 && look.width == 1;
+  return look.character == U' ' && look.marks.empty() && look.width == 1;
 }
 
 bool isThemeBlank(const Look& look) {
@@ -136,7 +139,7 @@ int utf8Bytes(char32_t character) {
 
 int characterBytes(const Look& look) {
   int bytes = utf8Bytes(look.character);
-  for (const char32_t mark : look.marks) bytes += mark != 0 ? utf8Bytes(mark) : 0;
+  for (const char32_t mark : look.marks) bytes += utf8Bytes(mark);
   return bytes;
 }
 
@@ -216,27 +219,43 @@ std::vector<Run> changedRuns(const std::vector<Look>& before, const std::vector<
 
 }  // namespace
 
-std::size_t leastCellDiffBytes(const ScreenBuffer& shown, int shownTop, const ScreenBuffer& wanted,
-                               int wantedTop, Coord terminalSize) {
-  const int columns = terminalSize.column;
-  const int rows = terminalSize.row;
-  const std::vector<Look> after = looks(wanted, wantedTop, terminalSize);
-  const std::vector<Run> runs =
-      changedRuns(looks(shown, shownTop, terminalSize), after, columns, rows);
+ShownScreen shownScreen(const VtermScreen& emulator) {
+  ShownScreen screen;
+  screen.size = emulator.size();
+  for (int row = 0; row < screen.size.row; ++row) {
+    for (int column = 0; column < screen.size.column; ++column) {
+      screen.cells.push_back(
+          emulator.cell({static_cast<std::int16_t>(column), static_cast<std::int16_t>(row)}));
+    }
+  }
+  screen.cursor = emulator.cursor();
+  screen.penForeground = emulator.penForeground();
+  screen.penBackground = emulator.penBackground();
+  screen.penBold = emulator.penBold();
+  return screen;
+}
+
+std::size_t leastCellDiffBytes(const ShownScreen& before, const ShownScreen& after,
+                               bool lineFeedReturns) {
+  const int columns = after.size.column;
+  const int rows = after.size.row;
+  const std::vector<Look> wanted = looks(after);
+  const std::vector<Run> runs = changedRuns(looks(before), wanted, columns, rows);
 
   // Each run is drawn or, when it turns blank, erased; the two ways leave the
   // cursor and the pen in different places, so both are carried along.
-  std::vector<Way> ways{{0, std::clamp<int>(shown.cursor().column, 0, columns - 1),
-                         std::clamp<int>(shown.cursor().row - shownTop, 0, rows - 1),
-                         coloursOf(shown.attributes())}};
+  std::vector<Way> ways{{0,
+                         before.cursor.column,
+                         before.cursor.row,
+                         {before.penForeground, before.penBackground, before.penBold}}};
   for (const Run& run : runs) {
-    const Look* want = after.data() + static_cast<std::size_t>(run.row) * columns;
+    const Look* want = wanted.data() + static_cast<std::size_t>(run.row) * columns;
     Way drawn{};
     Way erased{};
     drawn.bytes = erased.bytes = static_cast<std::size_t>(-1);
     for (const Way& way : ways) {
       // Reaching the run: a move, or writing over the gap on the same row.
-      int reach = moveCost(way.column, way.row, run.first, run.row);
+      int reach = moveCost(way.column, way.row, run.first, run.row, lineFeedReturns);
       if (way.row == run.row && way.column < run.first) {
         int gap = 0;
         for (int c = way.column; c < run.first; ++c) {
@@ -248,7 +267,7 @@ std::size_t leastCellDiffBytes(const ScreenBuffer& shown, int shownTop, const Sc
                way.pen};
       for (int c = run.first; c < run.end && run.spanDrawBytes < 0; ++c) {
         if (want[c].width == 0) continue;
-        const Colours colours{want[c].foreground, want[c].background};
+        const Colours colours{want[c].foreground, want[c].background, want[c].bold};
         // A blank shows no foreground: any pen with its background will do.
         if (!(isBlankLook(want[c]) && colours.background == draw.pen.background)) {
           draw.bytes += static_cast<std::size_t>(colourChangeCost(draw.pen, colours));
@@ -257,7 +276,7 @@ std::size_t leastCellDiffBytes(const ScreenBuffer& shown, int shownTop, const Sc
         draw.bytes += static_cast<std::size_t>(characterBytes(want[c]));
       }
       if (run.spanDrawBytes >= 0) {
-        const Colours keep{draw.pen.foreground, kTheme};
+        const Colours keep{draw.pen.foreground, kTheme, draw.pen.bold};
         if (draw.pen.background != kTheme) {
           const bool keepShorter =
               colourChangeCost(draw.pen, keep) <= colourChangeCost(draw.pen, {});
@@ -270,7 +289,7 @@ std::size_t leastCellDiffBytes(const ScreenBuffer& shown, int shownTop, const Sc
       if (draw.bytes < drawn.bytes) drawn = draw;
       if (!run.blanks) continue;
       // EL, or ECH n, in a pen with the theme's background.
-      const Colours keepForeground{way.pen.foreground, kTheme};
+      const Colours keepForeground{way.pen.foreground, kTheme, way.pen.bold};
       const int keepCost = colourChangeCost(way.pen, keepForeground);
       const int resetCost = colourChangeCost(way.pen, {});
       Way erase{way.bytes + static_cast<std::size_t>(reach), run.first, run.row,
@@ -284,13 +303,12 @@ std::size_t leastCellDiffBytes(const ScreenBuffer& shown, int shownTop, const Sc
   }
 
   std::size_t least = static_cast<std::size_t>(-1);
-  const int wantColumn = std::clamp<int>(wanted.cursor().column, 0, columns - 1);
-  const int wantRow = std::clamp<int>(wanted.cursor().row - wantedTop, 0, rows - 1);
+  const Colours pen{after.penForeground, after.penBackground, after.penBold};
   for (const Way& way : ways) {
-    least =
-        std::min(least, way.bytes + static_cast<std::size_t>(
-                                        moveCost(way.column, way.row, wantColumn, wantRow) +
-                                        colourChangeCost(way.pen, coloursOf(wanted.attributes()))));
+    const int move =
+        moveCost(way.column, way.row, after.cursor.column, after.cursor.row, lineFeedReturns);
+    least = std::min(least,
+                     way.bytes + static_cast<std::size_t>(move + colourChangeCost(way.pen, pen)));
   }
   return least;
 }

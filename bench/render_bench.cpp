@@ -1,26 +1,30 @@
 // Plays scripted games of 1 to 6 players, renders the screen at every keyboard
 // read as the terminal device does, and the answer as the line editor draws it
-// before Enter, and prints what a ball costs in bytes: what the renderer sent
-// for the screen after the answer, what a whole repaint would send, and the
-// least a cell-by-cell update could send; and what drawing the answer cost. `render_bench [--balls]
-// [COLUMNSxROWS]`: one line per ball as well, on a terminal of another size than 84 x 46.
+// before Enter, into libvterm through the output's line-end translation, and
+// prints what a ball costs in bytes: what the renderer sent for the screen
+// after the answer, the least a cell-by-cell update could send (counted from
+// the emulator's screens before and after the ball, apart from the renderer),
+// what a whole repaint would send; and what drawing the answer cost.
+// `render_bench [--balls] [COLUMNSxROWS]`: one line per ball as well, on a
+// terminal of another size than 84 x 46.
 
 #include <algorithm>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "least_cell_diff.h"
 #include "platform/terminal/rendering/terminal_renderer.h"
 #include "support/scripted_game.h"
+#include "support/vterm_screen.h"
 
 namespace {
 
 constexpr Coord kDefaultTerminal{84, 46};
 constexpr int kGamesPerCount = 5;
-constexpr double kSlackFactor = 1.25;
-constexpr double kSlackBytes = 16;
+constexpr double kTargetRatio = 1.08;
 constexpr double kBaud = 9600;
 constexpr double kBitsPerByte = 10;
 
@@ -30,9 +34,7 @@ struct Totals {
   long full = 0;
   long least = 0;
   long typing = 0;
-  long worstSent = 0;
-  double worstExcess = -1e9;  // sent - (1.25 x least + 16), per ball
-  long overTarget = 0;
+  double worstRatio = 0;
 };
 
 // The screen as the line editor leaves it when Enter is pressed: the answer
@@ -44,6 +46,16 @@ ScreenBuffer withAnswer(const ScreenBuffer& screen, std::string_view line) {
   return typed;
 }
 
+// As a pseudo-terminal with OPOST and ONLCR on, as one starts, passes them on.
+void feedTranslated(VtermScreen& emulator, const std::string& bytes) {
+  std::string translated;
+  for (const char byte : bytes) {
+    if (byte == '\n') translated += '\r';
+    translated += byte;
+  }
+  emulator.feed(translated);
+}
+
 void playCount(int players, Coord terminal, bool perBall, Totals& totals) {
   for (int game = 0; game < kGamesPerCount; ++game) {
     // The console keeps its size on any terminal, as on the terminal device.
@@ -51,34 +63,38 @@ void playCount(int players, Coord terminal, bool perBall, Totals& totals) {
                                                  {84, 30}, kTerminalLargestWindow, terminal.row);
     TerminalRenderer renderer;
     renderer.setTerminalSize(terminal);
+    renderer.setLineFeedReturns(true);
+    VtermScreen emulator(terminal);
     // The reads after the names and before the question of another game ask for balls.
     const std::size_t firstBall = static_cast<std::size_t>(players) + 1;
     const std::size_t lastBall = played.lines.size() - 2;
     for (std::size_t i = 0; i < played.screens.size(); ++i) {
       const ScreenBuffer& screen = played.screens[i];
       const int top = played.viewTops[i];
+      const ShownScreen before = shownScreen(emulator);
       std::string sent;
       renderer.render(screen, sent, top);
+      feedTranslated(emulator, sent);
+      // A figure for bytes that draw something else would mean nothing.
+      if (const std::string difference = emulator.differenceFrom(screen, top);
+          !difference.empty()) {
+        std::fprintf(stderr, "the emulator does not show screen %zu:\n%s", i, difference.c_str());
+        std::exit(1);
+      }
       if (i >= firstBall && i <= lastBall) {
         TerminalRenderer fresh;
         fresh.setTerminalSize(terminal);
+        fresh.setLineFeedReturns(true);
         std::string full;
         fresh.render(screen, full, top);
-        // What the terminal showed: the screen before, with the answer typed.
-        const ScreenBuffer shown = withAnswer(played.screens[i - 1], played.lines[i - 1]);
-        const auto least = static_cast<long>(
-            leastCellDiffBytes(shown, played.viewTops[i - 1], screen, top, terminal));
+        const auto least =
+            static_cast<long>(leastCellDiffBytes(before, shownScreen(emulator), true));
         const auto bytes = static_cast<long>(sent.size());
-        const double excess = bytes - (kSlackFactor * least + kSlackBytes);
         ++totals.balls;
         totals.sent += bytes;
         totals.full += static_cast<long>(full.size());
         totals.least += least;
-        if (excess > totals.worstExcess) {
-          totals.worstExcess = excess;
-          totals.worstSent = bytes;
-        }
-        if (excess > 0) ++totals.overTarget;
+        if (least > 0) totals.worstRatio = std::max(totals.worstRatio, double(bytes) / least);
         if (perBall) {
           std::printf("%d players, game %d, read %zu: sent %ld, full %zu, least %ld\n", players,
                       game, i, bytes, full.size(), least);
@@ -87,6 +103,7 @@ void playCount(int players, Coord terminal, bool perBall, Totals& totals) {
       if (i < played.lines.size()) {
         std::string typing;
         renderer.render(withAnswer(screen, played.lines[i]), typing, top);
+        feedTranslated(emulator, typing);
         if (i + 1 >= firstBall && i + 1 <= lastBall)
           totals.typing += static_cast<long>(typing.size());
       }
@@ -110,14 +127,15 @@ int main(int argc, char** argv) {
     }
   }
   std::printf(
-      "Terminal %dx%d, %d scripted games per player count; bytes per ball, besides those\n"
-      "that draw the answer as it is typed. The least cell diff does not scroll: where\n"
-      "the model scrolls, the renderer may send less.\n\n",
+      "Terminal %dx%d, output translating line feeds, %d scripted games per player count;\n"
+      "bytes per ball, besides those that draw the answer as it is typed. The least\n"
+      "cell diff is counted from libvterm's screens before and after each ball.\n\n",
       terminal.column, terminal.row, kGamesPerCount);
   std::printf(
-      "| players | balls | sent | least cell diff | full repaint | sent / least | sent / full "
-      "| balls over 1.25 x least + 16 | ms at 9600 baud | the answer drawn |\n");
+      "| players | balls | sent | least cell diff | sent / least | worst ball | full repaint "
+      "| sent / full | ms at 9600 baud | the answer drawn |\n");
   std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
+  Totals all;
   for (int players = 1; players <= 6; ++players) {
     Totals totals;
     playCount(players, terminal, perBall, totals);
@@ -125,9 +143,14 @@ int main(int argc, char** argv) {
     const double sent = totals.sent / balls;
     const double least = totals.least / balls;
     const double full = totals.full / balls;
-    std::printf("| %d | %ld | %.1f | %.1f | %.1f | %.2f | %.1f %% | %ld | %.0f | %.1f |\n", players,
-                totals.balls, sent, least, full, sent / least, 100.0 * sent / full,
-                totals.overTarget, 1000.0 * sent * kBitsPerByte / kBaud, totals.typing / balls);
+    std::printf("| %d | %ld | %.1f | %.1f | %.3f | %.2f | %.1f | %.1f %% | %.0f | %.1f |\n",
+                players, totals.balls, sent, least, sent / least, totals.worstRatio, full,
+                100.0 * sent / full, 1000.0 * sent * kBitsPerByte / kBaud, totals.typing / balls);
+    all.sent += totals.sent;
+    all.least += totals.least;
   }
+  const double ratio = static_cast<double>(all.sent) / static_cast<double>(all.least);
+  std::printf("\nAll balls: sent / least = %.3f (target %.2f: %s)\n", ratio, kTargetRatio,
+              ratio <= kTargetRatio ? "within" : "over");
   return 0;
 }

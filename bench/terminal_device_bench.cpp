@@ -60,7 +60,7 @@ class MeasuredDevice : public TerminalDevice {
     TerminalRenderer whole;
     whole.setTerminalSize(kTerminal);
     std::string repaint;
-    whole.render(model(), repaint, viewTop());
+    whole.render(model(), repaint, viewTop(), viewLeft());
     questions_.push_back({static_cast<long>(writeCalls() - writes),
                           static_cast<long>(bytesSent() - sent),
                           static_cast<long>(repaint.size())});

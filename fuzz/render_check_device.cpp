@@ -48,9 +48,9 @@ void RenderCheckDevice::renderAndCheck() {
   // The line editor draws in the model itself.
   followCursor();
   std::string bytes;
-  renderer_.render(screen(), bytes, viewTop());
+  renderer_.render(screen(), bytes, viewTop(), viewLeft());
   emulator_.feed(bytes);
-  const std::string difference = emulator_.differenceFrom(screen(), viewTop());
+  const std::string difference = emulator_.differenceFrom(screen(), viewTop(), viewLeft());
   if (!difference.empty()) fail("after a render", difference);
   if (!emulator_.cursorVisible()) fail("the cursor is left hidden", "");
   const std::u32string& title = screen().title();

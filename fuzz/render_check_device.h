@@ -26,7 +26,7 @@ class RenderCheckDevice : public CursorFollowingDevice {
   void checkRestore();
 
  private:
-  int windowRows() const override { return emulator_.size().row; }
+  Coord windowSize() const override { return emulator_.size(); }
 
   TerminalRenderer renderer_;
   VtermScreen emulator_;

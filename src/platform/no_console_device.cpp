@@ -1,9 +1,12 @@
 #include "platform/no_console_device.h"
 
+#include <cerrno>
+
 #ifndef _WIN32
 #include <unistd.h>
 #endif
 
+#include "platform/output_loss.h"
 #include "platform/text/text_characters.h"
 #include "platform/text/text_encoding.h"
 #include "platform/write_all.h"
@@ -60,6 +63,9 @@ void NoConsoleDevice::writeText(std::string_view text) {
 }
 
 void NoConsoleDevice::flush() {
-  if (!broken_ && !pending_.empty()) broken_ = !writeAll(outputFd_, pending_);
+  if (!broken_ && !pending_.empty() && !writeAll(outputFd_, pending_)) {
+    broken_ = true;
+    reportOutputLoss(errno);
+  }
   pending_.clear();
 }

@@ -18,9 +18,15 @@ trap 'rm -rf "$workdir"' EXIT
 size=$(wc -c <"$script")
 failures=0
 start=${EPOCHREALTIME/./}
-for ((length = 0; length <= size; ++length)); do
-  head -c "$length" "$script" | timeout "$limit" "$program" 2>"$workdir/stderr" | cat >/dev/null
+run_prefix() {
+  head -c "$1" "$script" | timeout "$limit" "$program" 2>"$workdir/stderr" | cat >/dev/null
   status=${PIPESTATUS[1]}
+}
+for ((length = 0; length <= size; ++length)); do
+  run_prefix "$length"
+  # The input is the same each time, so a real hang hangs again; a machine
+  # too busy to start Wine's process in time does not, once.
+  [ "$status" -eq 124 ] && run_prefix "$length"
   if [ "$status" -ne 0 ] || [ -s "$workdir/stderr" ]; then
     echo "FAIL: the first $length bytes: exit status $status (124: still running after ${limit}s)"
     head -c 2000 "$workdir/stderr"

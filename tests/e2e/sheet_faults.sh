@@ -24,6 +24,15 @@ game_lines 1 Ann "${kFrames[@]}" | "$program" --sheet "$work/at-question.csv" >/
 [[ $(rows_of "$work/at-question.csv" | cut -f1-3) == $'1\tAnn\t141' ]] ||
   fail "end of input at the play-again question: the rows are $(rows_of "$work/at-question.csv")"
 
+# Standard output and standard error closed: the screens and messages go
+# nowhere, and never into the sheet, which opens before the console does.
+game_lines 1 Ann "${kFrames[@]}" | "$program" --sheet "$work/closed.csv" >&- 2>&-
+status=$?
+[[ $status == 0 ]] || fail "standard output closed: exit status $status"
+[[ $(rows_of "$work/closed.csv" | cut -f1-3) == $'1\tAnn\t141' ]] ||
+  fail "standard output closed: the rows are $(rows_of "$work/closed.csv")"
+[[ $(wc -l <"$work/closed.csv") == 2 ]] || fail "standard output closed: the sheet holds $(head -c 300 "$work/closed.csv")"
+
 # undo at the play-again question: the last ball again, then one row a bowler.
 {
   game_lines 2 Ann Bob "${kFrames[@]:0:9}"

@@ -1,6 +1,6 @@
 # The terminal goes away under a game that ignores SIGHUP (as under nohup):
-# writes and reads fail from then on, and the game ends at once with status 0
-# instead of spinning or crashing.
+# writes and reads fail from then on, and the game ends at once with status 1,
+# its output lost, instead of spinning or crashing.
 set -u
 source "$(dirname "$0")/support/tmux_session.bash"
 tmux_setup "$@"
@@ -24,6 +24,6 @@ for kind in name ball; do
     ((SECONDS < deadline)) || fail "the game at the $kind question did not end after the hang-up"
     sleep 0.02
   done
-  [[ $(cat "$status_file") == 0 ]] || fail "exit status $(cat "$status_file") after the hang-up at the $kind question"
+  [[ $(cat "$status_file") == 1 ]] || fail "exit status $(cat "$status_file") after the hang-up at the $kind question"
 done
 echo "PASS"

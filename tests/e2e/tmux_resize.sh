@@ -1,6 +1,7 @@
 # The window resized mid-game, smaller, larger and back, while a question
 # waits: each time the screen is repainted whole at once, where the terminal
-# is smaller the console's rows that hold the cursor from column 0, and the
+# is smaller the console's rows that hold the cursor, from column 0 or, where
+# the cursor is past the window's width, with the cursor mid-window; and the
 # answer typed afterwards is taken.
 set -u
 source "$(dirname "$0")/support/tmux_session.bash"
@@ -30,7 +31,9 @@ for size in 60x20 84x46 100x50 30x10 84x46; do
     sleep 0.02
   done
   top=$((11 - rows + 1 > 0 ? 11 - rows + 1 : 0))
-  want=$(echo "$board_text" | tail -n "+$((top + 1))" | head -n "$rows" | cut -c "1-$columns" | sed 's/ *$//'
+  left=$((38 >= columns ? 38 - columns / 2 : 0))
+  want=$(echo "$board_text" | tail -n "+$((top + 1))" | head -n "$rows" |
+    cut -c "$((left + 1))-$((left + columns))" | sed 's/ *$//'
     for ((r = $(echo "$board_text" | wc -l) - top; r < rows; ++r)); do echo; done)
   deadline=$((SECONDS + TMUX_WAIT_SECONDS))
   until [[ $(shown_text resize) == "$want" ]]; do

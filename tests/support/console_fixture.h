@@ -29,7 +29,8 @@ class RecordingScreenDevice : public CursorFollowingDevice {
   const std::vector<int>& viewTops() const { return viewTops_; }
 
  private:
-  int windowRows() const override { return viewRows_; }
+  // As wide as any console: the view never moves sideways.
+  Coord windowSize() const override { return {32767, static_cast<std::int16_t>(viewRows_)}; }
 
   int viewRows_;
   std::vector<ScreenBuffer> shots_;

@@ -135,6 +135,12 @@ int VtermScreen::penBackground() const {
   return emulatorColour(value.color, false);
 }
 
+bool VtermScreen::penBold() const {
+  VTermValue value{};
+  vterm_state_get_penattr(vterm_obtain_state(terminal_), VTERM_ATTR_BOLD, &value);
+  return value.boolean != 0;
+}
+
 VtermCell VtermScreen::cell(Coord position) const {
   VTermScreenCell raw{};
   vterm_screen_get_cell(screen_, {position.row, position.column}, &raw);
@@ -167,8 +173,9 @@ std::string VtermScreen::rowText(int row) const {
   return text;
 }
 
-std::string VtermScreen::differenceFrom(const ScreenBuffer& model, int viewTop) const {
-  const std::vector<Cell> expected = cellsInView(model, viewTop, size_);
+std::string VtermScreen::differenceFrom(const ScreenBuffer& model, int viewTop,
+                                        int viewLeft) const {
+  const std::vector<Cell> expected = cellsInView(model, viewTop, size_, viewLeft);
   const auto shows = [&](int row, int column, VtermCell& got) {
     const Cell& want = expected[static_cast<std::size_t>(row) * size_.column + column];
     got = cell({static_cast<std::int16_t>(column), static_cast<std::int16_t>(row)});
@@ -184,10 +191,13 @@ std::string VtermScreen::differenceFrom(const ScreenBuffer& model, int viewTop) 
              (isBlank(want) ||
               showsForeground(got.foreground, expectedForeground(want.attributes)))));
   };
-  const Coord modelCursor{model.cursor().column,
+  const Coord modelCursor{static_cast<std::int16_t>(model.cursor().column - viewLeft),
                           static_cast<std::int16_t>(model.cursor().row - viewTop)};
-  const bool cursorDiffers = modelCursor.column < size_.column && modelCursor.row >= 0 &&
-                             modelCursor.row < size_.row && cursor() != modelCursor;
+  const bool cursorInView = modelCursor.column >= 0 && modelCursor.column < size_.column &&
+                            modelCursor.row >= 0 && modelCursor.row < size_.row;
+  // Out of view, as a console window shows no cursor outside it, none shows.
+  const bool cursorDiffers =
+      cursorInView ? cursor() != modelCursor || !cursorVisible_ : cursorVisible_;
   int differences = cursorDiffers ? 1 : 0;
   VtermCell got;
   for (int row = 0; row < size_.row; ++row) {
@@ -211,8 +221,9 @@ std::string VtermScreen::differenceFrom(const ScreenBuffer& model, int viewTop) 
     }
   }
   if (cursorDiffers) {
-    report << "cursor: want " << modelCursor.column << "," << modelCursor.row << ", got "
-           << cursor().column << "," << cursor().row << "\n";
+    report << "cursor: want " << modelCursor.column << "," << modelCursor.row
+           << (cursorInView ? " visible" : " out of view, hidden") << ", got " << cursor().column
+           << "," << cursor().row << (cursorVisible_ ? "" : " hidden") << "\n";
   }
   if (differences > kMostDifferencesShown) {
     report << differences << " differences in all\n";

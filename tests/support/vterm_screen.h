@@ -45,6 +45,7 @@ class VtermScreen {
   // The colours text written now would get (ANSI numbers or kVtermDefaultColour).
   int penForeground() const;
   int penBackground() const;
+  bool penBold() const;
   // How many rows have scrolled off the top.
   int scrolledOff() const { return scrolledOff_; }
 
@@ -53,12 +54,12 @@ class VtermScreen {
   std::string rowText(int row) const;
 
   // Empty when the emulator shows exactly what a terminal must show for
-  // `model` from its row `viewTop` on (see cellsInView; the rest blank): each
-  // cell's character, marks and colours, and the cursor where the model has
-  // it, when it is in view. Otherwise a readable list of the first
-  // differences. Blanks are compared on their background only, as they show
-  // no foreground.
-  std::string differenceFrom(const ScreenBuffer& model, int viewTop = 0) const;
+  // `model` from its row `viewTop` and column `viewLeft` on (see cellsInView;
+  // the rest blank): each cell's character, marks and colours, and the cursor
+  // where the model has it, visible there when it is in view and hidden
+  // when it is not. Otherwise a readable list of the first differences.
+  // Blanks are compared on their background only, as they show no foreground.
+  std::string differenceFrom(const ScreenBuffer& model, int viewTop = 0, int viewLeft = 0) const;
 
  private:
   static int onTermProp(int prop, void* value, void* user);

@@ -1,7 +1,11 @@
 # Whole games of the Windows build under Wine in an 84 x 46 tmux window, next
 # to the Linux build given the same keys: the title screen at every question
 # of the registration, the board before every ball and the results screen,
-# cell by cell with their colours and the cursor, equal. Not compared here,
+# cell by cell with their colours and the cursor, equal. At the end the game's
+# own screen buffer is gone and the user's shows again, with the winner and the
+# team's total written into it and the shell's line after them; Wine draws
+# that buffer from where its terminal's cursor is, over what the game's showed,
+# so only those lines are compared there. Not compared here,
 # because Wine's console departs from Windows' there (the device's own tests
 # pin them on the console's buffer): resizes of the window, which Wine never
 # reports; wide characters, which Wine gives one cell.
@@ -47,7 +51,21 @@ play_game() {
   type_line "$pair-linux" n
   [[ $(wait_for_exit "$pair-wine") == 0 ]] || fail "$pair: the Wine build did not end with 0"
   [[ $(wait_for_exit "$pair-linux") == 0 ]] || fail "$pair: the Linux build did not end with 0"
-  expect_same_screens "$pair" "the end"
+  expect_closing_lines "$pair"
+}
+
+# The last lines the Wine session shows: the results' last two lines, as the
+# Linux one shows them, then the shell's, in the terminal's own colours.
+expect_closing_lines() {
+  local pair=$1 want got rows row
+  want=$(shown_text "$1-linux" | grep -E '^ (The winner|The game resulted|The team scored)'; echo '[exit 0]')
+  got=$(shown_text "$1-wine" | grep -v '^$' | tail -n 3)
+  [[ $got == "$want" ]] || { show_screen "$pair-wine"; fail "$pair: the end shows '$got', not '$want'"; }
+  rows=$(shown_text "$1-wine" | grep -n -v '^$' | tail -n 3 | cut -d: -f1)
+  for row in $rows; do
+    [[ -z $(shown_colours "$1-wine" | sed -n "${row}p") ]] ||
+      { show_screen "$pair-wine"; fail "$pair: the closing lines are not in the terminal's colours"; }
+  done
 }
 
 # The games side by side, each in sessions of its own.

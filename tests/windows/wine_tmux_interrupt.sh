@@ -1,7 +1,9 @@
 # Ctrl-C under Wine at each kind of question: the program ends as a Windows
 # console program ends on Ctrl-C, with STATUS_CONTROL_C_EXIT (0xC000013A, of
-# which Wine passes on the low byte, 58), the question stays, and what the
-# shell writes next is in the default colours. Ctrl-Break and closing the
+# which Wine passes on the low byte, 58); the user's screen buffer shows again
+# in place of the game's (under Wine an empty one: the shell's text never was
+# in it), and what the shell writes next starts a line of its own, in the
+# default colours. Ctrl-Break and closing the
 # window take the same handler; Wine's terminal console has no key for the one
 # and does not report the other.
 set -u
@@ -30,9 +32,10 @@ for kind in "${!QUESTION[@]}"; do
 done
 for kind in "${!QUESTION[@]}"; do
   wait_for_text "$kind" "[exit "
-  # Wine's console leaves the cursor after the question, where the shell goes on.
-  line=$(shown_text "$kind" | grep -n -F -- " ${QUESTION[$kind]} [exit " | tail -n 1)
-  [[ -n $line ]] || { show_screen "$kind"; fail "$kind: the question did not stay, or the shell's line is not after it"; }
+  ! shown_text "$kind" | grep -qF -- "${QUESTION[$kind]}" ||
+    { show_screen "$kind"; fail "$kind: the game's screen buffer still shows"; }
+  line=$(shown_text "$kind" | grep -n -- "^\[exit " | tail -n 1)
+  [[ -n $line ]] || { show_screen "$kind"; fail "$kind: the shell's line does not start a line"; }
   row=$((${line%%:*} - 1))
   status=${line##*\[exit }
   [[ $status == "$kInterruptedStatus]" ]] || { show_screen "$kind"; fail "$kind: exit status ${status%]}"; }

@@ -9,9 +9,11 @@
 #include <iostream>
 #include <memory>
 #include <new>
+#include <string>
 #include <utility>
 
 #include "platform/no_console_device.h"
+#include "platform/output_loss.h"
 #include "platform/posix/controlling_terminal_replies.h"
 #include "platform/posix/posix_terminal_input.h"
 #include "platform/posix/posix_terminal_output.h"
@@ -28,6 +30,7 @@ namespace {
 constexpr int kStandardInput = 0;
 constexpr int kStandardOutput = 1;
 constexpr int kStandardError = 2;
+constexpr int kExitOutputLost = 1;
 // A terminal answers at once; one that answers nothing at all costs this
 // once, at the end, if the game ends before it would have answered.
 constexpr int kReplyWaitMilliseconds = 500;
@@ -89,6 +92,15 @@ void reserveStandardDescriptors() {
   }
 }
 
+// Nothing the user is to see gets through: the run ends at once, the terminal
+// as found, as coreutils end. No destructor runs, as each would write again.
+void endRunForLostOutput(int error) {
+  restoreTerminalNow();
+  const std::string message = outputLossMessage(error);
+  [[maybe_unused]] const ssize_t ignored = ::write(kStandardError, message.data(), message.size());
+  ::_exit(kExitOutputLost);
+}
+
 std::unique_ptr<ConsoleDevice> deviceForStandardOutput() {
   const TerminalTraits traits = terminalTraitsOfEnvironment();
   // A dumb terminal (Emacs' shell, a CI log) moves no cursor: it gets what a pipe gets.
@@ -110,8 +122,10 @@ std::unique_ptr<ConsoleDevice> openOutputDevice() {
   // Text is read in the user's encoding, through pipes too: names are measured
   // in it, and shown in it.
   std::setlocale(LC_CTYPE, "");
-  // A closed reader must not kill the game; writes then just fail.
+  // A closed reader must not kill the game unheard: its writes fail with
+  // EPIPE, which ends the run with a word why.
   std::signal(SIGPIPE, SIG_IGN);
+  setOutputLossAction(endRunForLostOutput);
   reserveStandardDescriptors();
   return deviceForStandardOutput();
 }
@@ -130,8 +144,11 @@ std::streambuf& openKeyboard(ConsoleDevice& output) {
       terminalDevice->askTerminalBackground();
     }
   }
-  keyboard = &keyboardStorage.make(std::make_unique<PosixTerminalInput>(kStandardInput), *console,
-                                   typedHere);
+  // Output that is no terminal (a pipe) is watched while the keys are waited
+  // for: the run ends as soon as its reader has gone.
+  const int watchedOutput = terminalDevice != nullptr ? -1 : kStandardOutput;
+  keyboard = &keyboardStorage.make(
+      std::make_unique<PosixTerminalInput>(kStandardInput, watchedOutput), *console, typedHere);
   if (keyboard->editing()) {
     // Only a terminal whose replies we read is asked anything. The title
     // screen is drawn meanwhile; a light background recolours it in place.

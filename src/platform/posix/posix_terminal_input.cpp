@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include "platform/output_loss.h"
 #include "platform/posix/raw_keyboard_mode.h"
 #include "platform/posix/terminal_signals.h"
 
@@ -26,7 +27,12 @@ void PosixTerminalInput::settle() {
 }
 
 TerminalInput::Read PosixTerminalInput::read(std::span<char> buffer, int timeoutMilliseconds) {
-  switch (waitForInput(fd_, timeoutMilliseconds)) {
+  switch (waitForInput(fd_, timeoutMilliseconds, watchedOutput_)) {
+    case Readiness::OutputGone:
+      // Reported once: whatever the report does, the wait goes on without it.
+      watchedOutput_ = -1;
+      reportOutputLoss(EPIPE);
+      return {Read::Outcome::Woken};
     case Readiness::Woken:
       return {Read::Outcome::Woken};
     case Readiness::TimedOut:

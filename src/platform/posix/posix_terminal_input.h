@@ -8,7 +8,10 @@
 // do not depend on the descriptor blocking.
 class PosixTerminalInput : public TerminalInput {
  public:
-  explicit PosixTerminalInput(int fd) : fd_(fd) {}
+  // A wait also ends when `watchedOutput` (-1 for none), where the program's
+  // output goes, loses its reader: that output is reported lost.
+  explicit PosixTerminalInput(int fd, int watchedOutput = -1)
+      : fd_(fd), watchedOutput_(watchedOutput) {}
 
   bool readable() const override;
   bool enterKeyMode() override;
@@ -18,4 +21,5 @@ class PosixTerminalInput : public TerminalInput {
 
  private:
   int fd_;
+  int watchedOutput_;
 };

@@ -1,7 +1,11 @@
 #include "platform/posix/posix_terminal_output.h"
 
 #include <sys/ioctl.h>
+#include <termios.h>
 
+#include <cerrno>
+
+#include "platform/output_loss.h"
 #include "platform/posix/terminal_signals.h"
 #include "platform/posix/write_all.h"
 
@@ -37,6 +41,7 @@ TerminalOutput::Sent PosixTerminalOutput::send(std::string_view bytes) {
     case WriteEnd::Refused:
       break;
   }
+  reportOutputLoss(errno);
   return Sent::Refused;
 }
 
@@ -49,6 +54,12 @@ Coord PosixTerminalOutput::windowSize() const {
     return {0, 0};
   }
   return {static_cast<std::int16_t>(size.ws_col), static_cast<std::int16_t>(size.ws_row)};
+}
+
+bool PosixTerminalOutput::translatesLineFeeds() const {
+  termios settings = {};
+  if (::tcgetattr(fd_, &settings) != 0) return false;
+  return (settings.c_oflag & OPOST) != 0 && (settings.c_oflag & ONLCR) != 0;
 }
 
 bool PosixTerminalOutput::takeRepaintRequest() {
@@ -65,9 +76,11 @@ void PosixTerminalOutput::prepareRestore(std::string_view bytes) {
 
 void PosixTerminalOutput::finish(std::string_view restore) {
   WriteTally tally;
-  if (!restore.empty()) writeAll(fd_, restore, WriteHooks{}, tally);
+  const bool written =
+      restore.empty() || writeAll(fd_, restore, WriteHooks{}, tally) == WriteEnd::Whole;
   bytesSent_ += tally.bytes;
   writeCalls_ += tally.calls;
   // Restored once; a signal from here on has nothing to put right.
   setRestoreSequence({});
+  if (!written) reportOutputLoss(errno);
 }

@@ -14,6 +14,7 @@ class PosixTerminalOutput : public TerminalOutput {
 
   Sent send(std::string_view bytes) override;
   Coord windowSize() const override;
+  bool translatesLineFeeds() const override;
   bool takeRepaintRequest() override;
   unsigned restoresWritten() const override;
   void prepareRestore(std::string_view bytes) override;

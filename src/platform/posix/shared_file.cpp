@@ -26,6 +26,20 @@ void failWritesBeyondTheSizeLimit() {
   std::signal(SIGXFSZ, SIG_IGN);
 }
 
+constexpr int kFirstOwnDescriptor = 3;
+
+// With a standard descriptor closed, open would give the sheet its number,
+// and the screens or an error would be written into the sheet: the sheet is
+// moved above them.
+int aboveStandardDescriptors(int fd) {
+  if (fd < 0 || fd >= kFirstOwnDescriptor) return fd;
+  const int moved = ::fcntl(fd, F_DUPFD_CLOEXEC, kFirstOwnDescriptor);
+  const int error = errno;
+  ::close(fd);
+  errno = error;
+  return moved;
+}
+
 flock wholeFile(short type) {
   flock range{};
   range.l_type = type;
@@ -38,7 +52,8 @@ flock wholeFile(short type) {
 }  // namespace
 
 SharedFileOpening SharedFile::open(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
+  const int fd = aboveStandardDescriptors(
+      ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666));
   if (fd < 0) return {std::nullopt, systemReason(errno)};
   struct stat status {};
   if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -86,14 +87,51 @@ void setRawKeyboardIfForeground() {
   }
 }
 
+// The restore waits this long at most for a terminal that takes nothing (a
+// hung emulator); then it is given up, and the program goes on its way out.
+constexpr int kRestoreWaitMilliseconds = 250;
+// When the restore being written is given up; the handlers write one at a time.
+timespec restoreDeadline = {};
+
+long millisecondsUntil(const timespec& deadline) {
+  timespec now = {};
+  ::clock_gettime(CLOCK_MONOTONIC, &now);
+  return (deadline.tv_sec - now.tv_sec) * 1000 + (deadline.tv_nsec - now.tv_nsec) / 1000000;
+}
+
+bool waitForRoomBriefly(int fd) {
+  const long left = millisecondsUntil(restoreDeadline);
+  if (left <= 0) return false;
+  pollfd watched = {fd, POLLOUT, 0};
+  return ::poll(&watched, 1, static_cast<int>(left)) > 0 || errno == EINTR;
+}
+
+// Writes the restore without blocking: output the user paused (Ctrl-S) is
+// resumed first, as the shell after us needs it, and a terminal that takes
+// nothing holds the restore only for a moment. Every call is safe in a handler.
+void writeRestoreBriefly(int fd) {
+  if (inForeground(fd)) ::tcflow(fd, TCOON);
+  ::clock_gettime(CLOCK_MONOTONIC, &restoreDeadline);
+  restoreDeadline.tv_sec += kRestoreWaitMilliseconds / 1000;
+  restoreDeadline.tv_nsec += (kRestoreWaitMilliseconds % 1000) * 1000000L;
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags | O_NONBLOCK);
+  constexpr WriteHooks kBrief{waitForRoomBriefly, nullptr};
+  WriteTally tally;
+  bool written = true;
+  if (outputInProgress.load()) {
+    written = writeAll(fd, std::string_view(&kCancelSequence, 1), kBrief, tally) == WriteEnd::Whole;
+  }
+  const RestoreBytes& restore = restoreCopies[currentRestore.load()];
+  if (written) writeAll(fd, std::string_view(restore.bytes, restore.length), kBrief, tally);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags);
+}
+
 void writeRestore() {
   restoreKeyboard();
   const int fd = restoreFd.load();
   if (fd < 0) return;
-  // writeAll calls only write and poll, both safe in a handler.
-  if (outputInProgress.load()) writeAll(fd, std::string_view(&kCancelSequence, 1));
-  const RestoreBytes& restore = restoreCopies[currentRestore.load()];
-  writeAll(fd, std::string_view(restore.bytes, restore.length));
+  writeRestoreBriefly(fd);
   restoresWritten.fetch_add(1);
 }
 
@@ -236,6 +274,10 @@ void removeTerminalSignals() {
   installed = false;
 }
 
+void restoreTerminalNow() {
+  writeRestore();
+}
+
 void setRestoreSequence(std::string_view bytes) {
   const int next = 1 - currentRestore.load();
   RestoreBytes& copy = restoreCopies[next];
@@ -293,27 +335,29 @@ void settleKeyboardMode() {
 
 namespace {
 
-// Waits for `events` on `fd`, a wake-up, or the time to pass.
-Readiness waitFor(int fd, short events, int timeoutMilliseconds) {
+// Waits for `events` on `fd`, a wake-up, an error on `watchedOutput`, or the
+// time to pass.
+Readiness waitFor(int fd, short events, int timeoutMilliseconds, int watchedOutput = -1) {
   const int wakeFd = wakeReadFd.load();
-  pollfd watched[2] = {{fd, events, 0}, {wakeFd, POLLIN, 0}};
-  const nfds_t count = wakeFd >= 0 ? 2 : 1;
-  const int ready = ::poll(watched, count, timeoutMilliseconds);
+  // Asked for no events, an output reports only its errors and hang-ups.
+  pollfd watched[3] = {{fd, events, 0}, {wakeFd, POLLIN, 0}, {watchedOutput, 0, 0}};
+  const int ready = ::poll(watched, 3, timeoutMilliseconds);
   if (ready == 0) return Readiness::TimedOut;
   if (ready < 0 && errno != EINTR) return Readiness::Ready;
   // Interrupted, or woken: a handler may have asked for a repaint.
-  if (ready < 0 || (count == 2 && watched[1].revents != 0)) {
-    if (count == 2) drainWakeUps(wakeFd);
+  if (ready < 0 || watched[1].revents != 0) {
+    if (wakeFd >= 0) drainWakeUps(wakeFd);
     return Readiness::Woken;
   }
+  if (watched[0].revents == 0 && watched[2].revents != 0) return Readiness::OutputGone;
   // Ready, an error or a hang-up: the read or write tells which.
   return Readiness::Ready;
 }
 
 }  // namespace
 
-Readiness waitForInput(int fd, int timeoutMilliseconds) {
-  return waitFor(fd, POLLIN, timeoutMilliseconds);
+Readiness waitForInput(int fd, int timeoutMilliseconds, int watchedOutput) {
+  return waitFor(fd, POLLIN, timeoutMilliseconds, watchedOutput);
 }
 
 Readiness waitForOutput(int fd) {

@@ -17,6 +17,10 @@ void installTerminalSignals(int outputFd);
 // Puts back the default actions.
 void removeTerminalSignals();
 
+// Puts the terminal back now, as a handler would: the program is ending by a
+// way of its own.
+void restoreTerminalNow();
+
 // What the handlers write before the program stops or ends: the bytes that put
 // the terminal back the way a shell expects it, as things stand now.
 void setRestoreSequence(std::string_view bytes);
@@ -54,12 +58,14 @@ enum class Readiness {
   Ready,  // or an error or hang-up, which the read or write tells
   Woken,  // a signal arrived that may have asked for a repaint
   TimedOut,
+  OutputGone,  // the watched output has no reader any more
 };
 
 // Waits until `fd` has input to read, or a signal wakes the wait, or
-// `timeoutMilliseconds` pass (-1 for no limit). On a wake-up the caller
-// flushes, which repaints if asked, and waits again. The wait does not depend
-// on the descriptor blocking.
-Readiness waitForInput(int fd, int timeoutMilliseconds = -1);
+// `timeoutMilliseconds` pass (-1 for no limit), or the output `watchedOutput`
+// (-1 for none) loses its reader. On a wake-up the caller flushes, which
+// repaints if asked, and waits again. The wait does not depend on the
+// descriptor blocking.
+Readiness waitForInput(int fd, int timeoutMilliseconds = -1, int watchedOutput = -1);
 // Waits until `fd` takes output again, or a signal wakes the wait.
 Readiness waitForOutput(int fd);

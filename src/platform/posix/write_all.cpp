@@ -30,6 +30,7 @@ WriteEnd writeAll(int fd, std::string_view data, const WriteHooks& hooks, WriteT
       }
     } else if (written == 0) {
       // Takes nothing and says no error: retrying would spin.
+      errno = EIO;
       return WriteEnd::Refused;
     } else {
       tally.bytes += static_cast<std::uint64_t>(written);

@@ -92,6 +92,32 @@ int firstParameter(std::string_view parameters) {
   return value;
 }
 
+// The parameter after the first, xterm's modifiers (2 for Shift); -1 when
+// there is none.
+int secondParameter(std::string_view parameters) {
+  const std::size_t separator = parameters.find(';');
+  if (separator == std::string_view::npos) return -1;
+  return firstParameter(parameters.substr(separator + 1));
+}
+
+constexpr int kShiftOnly = 2;
+
+// The arrows with Shift, as xterm (CSI 1;2 A to D) and rxvt (CSI a to d) send them.
+std::optional<KeyKind> shiftedArrow(unsigned char final, bool rxvt) {
+  switch (rxvt ? final - 'a' + 'A' : final) {
+    case 'A':
+      return KeyKind::ShiftUp;
+    case 'B':
+      return KeyKind::ShiftDown;
+    case 'C':
+      return KeyKind::ShiftRight;
+    case 'D':
+      return KeyKind::ShiftLeft;
+    default:
+      return std::nullopt;
+  }
+}
+
 // Keys that move the answer's cursor, in the final bytes xterm gives them.
 std::optional<KeyKind> cursorKey(unsigned char final) {
   switch (final) {
@@ -118,6 +144,10 @@ Key tildeKey(int parameter) {
       return keyOf(KeyKind::End);
     case 3:
       return keyOf(KeyKind::Delete);
+    case 5:
+      return keyOf(KeyKind::PageUp);
+    case 6:
+      return keyOf(KeyKind::PageDown);
     default:
       return keyOf(KeyKind::Ignored);
   }
@@ -301,10 +331,20 @@ void KeyDecoder::controlSequence(unsigned char byte, std::vector<Key>& keys) {
            keys);
     return;
   }
-  if (const auto cursor = cursorKey(byte)) {
+  const bool shifted = secondParameter(parameters) == kShiftOnly;
+  if (const auto arrow = shiftedArrow(byte, false); arrow && shifted) {
+    finish(keyOf(*arrow), keys);
+  } else if (const auto rxvtArrow = shiftedArrow(byte, true); rxvtArrow && parameters.empty()) {
+    finish(keyOf(*rxvtArrow), keys);
+  } else if (const auto cursor = cursorKey(byte)) {
     finish(keyOf(*cursor), keys);
-  } else if (byte == '~') {
+  } else if (byte == '~' && secondParameter(parameters) < 0) {
     finish(tildeKey(firstParameter(parameters)), keys);
+  } else if (byte == '~') {
+    // With a modifier: Shift+Page Up is the terminal's own scrollback key.
+    const Key plain = tildeKey(firstParameter(parameters));
+    const bool pages = plain.kind == KeyKind::PageUp || plain.kind == KeyKind::PageDown;
+    finish(pages ? keyOf(KeyKind::Ignored) : plain, keys);
   } else {
     finish(keyOf(KeyKind::Ignored), keys);
   }

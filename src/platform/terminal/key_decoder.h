@@ -20,6 +20,13 @@ enum class KeyKind {
   Home,
   End,
   Delete,
+  // Keys that move the view over a console larger than the terminal's window.
+  PageUp,
+  PageDown,
+  ShiftUp,
+  ShiftDown,
+  ShiftLeft,
+  ShiftRight,
   // Any other key sequence (other arrows, function keys, mouse reports, paste
   // markers, focus events, Alt with a key) or a control key of no meaning.
   Ignored,

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "platform/terminal/rgb_colour.h"
 #include "platform/model/screen_buffer.h"
+#include "platform/terminal/key_decoder.h"
+#include "platform/terminal/rgb_colour.h"
 
 // What the keyboard needs of the console it types into.
 class KeyboardConsole {
@@ -14,4 +15,7 @@ class KeyboardConsole {
   virtual ScreenBuffer* answerScreen() = 0;
   // The terminal told its background colour.
   virtual void backgroundReported(RgbColour colour) = 0;
+  // Before a key goes to the answer: true where it moves the view over the
+  // console instead; any other key brings the cursor back into view.
+  virtual bool viewKey(const Key&) { return false; }
 };

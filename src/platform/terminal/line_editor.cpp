@@ -80,6 +80,12 @@ LineEditor::Outcome LineEditor::apply(const Key& key, ScreenBuffer& model) {
       return endLine(model, true);
     case KeyKind::EndOfInput:
       return endLine(model, false);
+    case KeyKind::PageUp:
+    case KeyKind::PageDown:
+    case KeyKind::ShiftUp:
+    case KeyKind::ShiftDown:
+    case KeyKind::ShiftLeft:
+    case KeyKind::ShiftRight:
     case KeyKind::Ignored:
     case KeyKind::BackgroundColour:
     case KeyKind::DeviceAttributes:

@@ -31,6 +31,7 @@ TerminalDevice::TerminalDevice(std::unique_ptr<TerminalOutput> output, TerminalT
   // starts as large as the window.
   screen() = ScreenBuffer(shown, kLargestConsole);
   renderer_.setTerminalSize(shown);
+  renderer_.setLineFeedReturns(output_->translatesLineFeeds());
   publishRestore();
 }
 
@@ -48,6 +49,8 @@ void TerminalDevice::followTerminalSize() {
 
 void TerminalDevice::terminalChanged() {
   followTerminalSize();
+  // Continued after a stop, the shell may have set the output otherwise.
+  renderer_.setLineFeedReturns(output_->translatesLineFeeds());
   renderer_.invalidate();
 }
 
@@ -66,7 +69,7 @@ void TerminalDevice::flush() {
     bytes.clear();
     // The line editor draws in the model itself.
     followCursor();
-    renderer_.render(screen(), bytes, viewTop());
+    renderer_.render(screen(), bytes, viewTop(), viewLeft());
     const bool whole = send(bytes);
     publishRestore();
     if (whole) break;

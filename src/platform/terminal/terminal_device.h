@@ -54,7 +54,7 @@ class TerminalDevice : public CursorFollowingDevice {
   std::uint64_t writeCalls() const { return output_->writeCalls(); }
 
  protected:
-  int windowRows() const override { return renderer_.terminalSize().row; }
+  Coord windowSize() const override { return renderer_.terminalSize(); }
 
  private:
   void followTerminalSize();

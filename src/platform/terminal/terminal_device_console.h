@@ -13,6 +13,7 @@ class TerminalDeviceConsole : public KeyboardConsole {
   }
   ScreenBuffer* answerScreen() override { return &device_.answerScreen(); }
   void backgroundReported(RgbColour colour) override { device_.setTerminalBackground(colour); }
+  bool viewKey(const Key& key) override { return device_.viewKey(key.kind); }
 
  private:
   TerminalDevice& device_;

@@ -89,6 +89,7 @@ TerminalKeyboard::int_type TerminalKeyboard::nextLine() {
     while (!keys_.empty()) {
       const Key key = std::move(keys_.front());
       keys_.pop_front();
+      if (console_->viewKey(key)) continue;
       const LineEditor::Outcome outcome = editor_.apply(key, screen);
       if (outcome == LineEditor::Outcome::Editing) continue;
       ended_ = outcome == LineEditor::Outcome::InputEnded;

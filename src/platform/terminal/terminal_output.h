@@ -25,6 +25,9 @@ class TerminalOutput {
   virtual Sent send(std::string_view bytes) = 0;
   // The window's columns and rows; {0, 0} when the terminal does not tell.
   virtual Coord windowSize() const = 0;
+  // A line feed sent reaches the terminal as a carriage return and line feed
+  // (POSIX: OPOST and ONLCR on); false where that is not known.
+  virtual bool translatesLineFeeds() const { return false; }
   // True once for each time the terminal may have stopped showing what was
   // drawn: its window resized, or the program continued after a stop.
   virtual bool takeRepaintRequest() = 0;

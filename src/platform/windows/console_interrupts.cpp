@@ -25,6 +25,7 @@ BOOL WINAPI handleConsoleInterrupt(DWORD event) {
     case CTRL_CLOSE_EVENT:
       // Never left: the game's thread stops at its next console call.
       EnterCriticalSection(&outputSection());
+      SetConsoleActiveScreenBuffer(restore.output);
       SetConsoleTextAttribute(restore.output, restore.attributes);
       SetConsoleTitleW(restore.title.c_str());
       if (restore.input != INVALID_HANDLE_VALUE) SetConsoleMode(restore.input, restore.inputMode);

@@ -7,12 +7,14 @@
 
 // Ctrl-C, Ctrl-Break and closing the window end the program as they end any
 // console program, after the console has its colours, title and input mode
-// back. The system runs the handler on a thread of its own, so every call that
-// changes the console holds ConsoleOutputLock; the handler takes it and keeps
-// it, and nothing the game does after that reaches the console.
+// back, and shows the user's screen buffer again. The system runs the handler
+// on a thread of its own, so every call that changes the console holds
+// ConsoleOutputLock; the handler takes it and keeps it, and nothing the game
+// does after that reaches the console.
 
 // The console as the program found it, which an interrupt puts back.
 struct ConsoleAsFound {
+  // The user's screen buffer, shown again when the game drew in one of its own.
   HANDLE output = INVALID_HANDLE_VALUE;
   std::uint16_t attributes = 0;
   std::wstring title;

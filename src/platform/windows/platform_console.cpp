@@ -4,17 +4,33 @@
 #include <io.h>
 #include <windows.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "platform/no_console_device.h"
+#include "platform/output_loss.h"
+#include "platform/terminal/terminal_device.h"
+#include "platform/terminal/terminal_device_console.h"
+#include "platform/terminal/terminal_keyboard.h"
+#include "platform/terminal/terminal_traits.h"
 #include "platform/windows/console_interrupts.h"
+#include "platform/windows/console_settings.h"
+#include "platform/windows/terminal_interrupts.h"
+#include "platform/windows/virtual_terminal_mode.h"
 #include "platform/windows/windows_console_device.h"
 #include "platform/windows/windows_keyboard.h"
+#include "platform/windows/windows_terminal_input.h"
+#include "platform/windows/windows_terminal_output.h"
 
 namespace {
 
 constexpr int kStandardOutput = 1;
+constexpr UINT kExitOutputLost = 1;
+// A terminal answers at once; one that answers nothing at all costs this
+// once, at the end, if the game ends before it would have answered.
+constexpr int kReplyWaitMilliseconds = 500;
 
 // The C runtime's text mode would write each "\n" of the help, the version and
 // the messages as "\r\n"; they are the same bytes as on any other system. Set
@@ -31,36 +47,110 @@ WindowsKeyboard& keyboard() {
   return *input;
 }
 
+// The terminal device, where the console draws virtual-terminal sequences,
+// and the keyboard that types into it; never destroyed, as the keyboard above.
+TerminalDevice* terminalDevice = nullptr;
+TerminalKeyboard* terminalKeyboard = nullptr;
+// The console's settings are the terminal device's to put back, to the end.
+bool drawnAsTerminal = false;
+
 bool isConsole(HANDLE handle) {
   DWORD mode = 0;
   return GetConsoleMode(handle, &mode) != 0;
 }
 
+std::unique_ptr<ConsoleDevice> terminalDeviceFor(HANDLE output) {
+  const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+  ConsoleSettings found;
+  if (!ConsoleSettings::read(output, input, found) || !enableVirtualTerminal(output)) {
+    return nullptr;
+  }
+  // Before anything is drawn, so that no interrupt can leave the console half set.
+  installTerminalInterrupts(found);
+  drawnAsTerminal = true;
+  TerminalTraits traits;
+  traits.noColour = terminalTraitsOfEnvironment().noColour;
+  auto device =
+      std::make_unique<TerminalDevice>(std::make_unique<WindowsTerminalOutput>(output), traits);
+  terminalDevice = device.get();
+  return device;
+}
+
+std::streambuf& terminalKeyboardFor(TerminalDevice& device) {
+  const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+  auto* console = new TerminalDeviceConsole(device);
+  terminalKeyboard =
+      new TerminalKeyboard(std::make_unique<WindowsTerminalInput>(input), *console, true);
+  if (terminalKeyboard->editing()) {
+    // Only a terminal whose replies we read is asked anything. The title
+    // screen is drawn meanwhile; a light background recolours it in place.
+    device.askTerminalBackground();
+    terminalKeyboard->expectTerminalReplies();
+  }
+  return *terminalKeyboard;
+}
+
+// Nothing the user is to see gets through (a closed pipe, a full disk): the
+// run ends at once, the console's input mode as found, with the reason. A
+// standard output that was closed from the start is no loss: the game plays
+// on unseen, as on POSIX, where it is /dev/null.
+void endRunForLostOutput(int error) {
+  if (error == EBADF) return;
+  if (drawnAsTerminal) {
+    restoreConsoleSettings();
+  } else {
+    keyboard().restoreConsoleMode();
+  }
+  const std::string message = outputLossMessage(error);
+  DWORD written = 0;
+  WriteFile(GetStdHandle(STD_ERROR_HANDLE), message.data(), static_cast<DWORD>(message.size()),
+            &written, nullptr);
+  ExitProcess(kExitOutputLost);
+}
+
 }  // namespace
 
 std::unique_ptr<ConsoleDevice> openOutputDevice() {
+  setOutputLossAction(endRunForLostOutput);
   const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
   if (!isConsole(output)) return std::make_unique<NoConsoleDevice>(kStandardOutput);
-  auto device = std::make_unique<WindowsConsoleDevice>(output);
-  const WindowsKeyboard& input = keyboard();
+  if (auto device = terminalDeviceFor(output)) return device;
+  auto device =
+      std::make_unique<WindowsConsoleDevice>(output, WindowsConsoleDevice::Screen::OfItsOwn);
+  WindowsKeyboard& input = keyboard();
   // Before anything is drawn, so that no interrupt can leave the colours set.
   installConsoleInterrupts(
-      {output, device->initialAttributes(), device->initialTitle(),
+      {device->userScreen(), device->initialAttributes(), device->initialTitle(),
        input.fromConsole() ? GetStdHandle(STD_INPUT_HANDLE) : INVALID_HANDLE_VALUE,
        input.originalMode()});
+  input.typeInto(device.get());
   return device;
 }
 
 std::streambuf& openKeyboard(ConsoleDevice& output) {
+  // Keys typed at the console the terminal device draws on; from a pipe or a
+  // file the classic keyboard reads the bytes as they are.
+  if (terminalDevice != nullptr && isConsole(GetStdHandle(STD_INPUT_HANDLE))) {
+    return terminalKeyboardFor(*terminalDevice);
+  }
   keyboard().showBefore(&output);
   return keyboard();
 }
 
 void releaseKeyboard() {
-  keyboard().restoreConsoleMode();
-  keyboard().showBefore(nullptr);
+  if (terminalKeyboard != nullptr) {
+    // No late reply may show as typed text once the settings are back.
+    terminalKeyboard->awaitTerminalReplies(kReplyWaitMilliseconds);
+    terminalKeyboard->release();
+  } else {
+    keyboard().showBefore(nullptr);
+    keyboard().typeInto(nullptr);
+    keyboard().restoreConsoleMode();
+  }
+  terminalDevice = nullptr;
 }
 
 void removeInterruptHandling() {
+  removeTerminalInterrupts();
   removeConsoleInterrupts();
 }

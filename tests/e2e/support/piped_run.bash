@@ -10,6 +10,12 @@ kBallQuestion=' How many pins were hit on this bowl? '
 kAgainQuestion=' Would you like to play again? '
 kPeakLimitKib=$((16 * 1024))
 kCaseTimeLimit=110
+# Under Wine the figure is Wine's process, the whole image of the .exe with its
+# debugging sections included (16 MiB with them, 8 without): there the bound is
+# on what the input adds to a run that reads nothing.
+if [[ $program == *-wine && -x /usr/bin/time ]]; then
+  kPeakLimitKib=$((kPeakLimitKib + $(/usr/bin/time -f %M "$program" </dev/null 2>&1 >/dev/null | tail -n 1)))
+fi
 
 failures=0
 workdir=$(mktemp -d)

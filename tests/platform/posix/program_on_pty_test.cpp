@@ -48,6 +48,7 @@ class ProgramOnPty {
       ADD_FAILURE() << "openpty failed";
       return;
     }
+    found_ = settings();
     pid_ = ::fork();
     if (pid_ == 0) {
       ::setsid();
@@ -143,8 +144,11 @@ class ProgramOnPty {
   }
 
   const VtermScreen& screen() const { return screen_; }
+  void signal(int number) { ::kill(pid_, number); }
+  // The terminal's settings before the program started.
+  const termios& found() const { return found_; }
   bool asked() const { return seen_.find(kBackgroundQuery) != std::string::npos; }
-  // The terminal's settings as the program leaves them.
+  // The terminal's settings as the program has them now.
   termios settings() const {
     termios now{};
     ::tcgetattr(terminal_, &now);
@@ -162,6 +166,7 @@ class ProgramOnPty {
   pid_t pid_ = -1;
   bool exited_ = false;
   bool answered_ = false;
+  termios found_ = {};
   int answers_ = -1;  // the pipe's end the test writes the answers into
   std::string backgroundReply_;
   std::string seen_;
@@ -181,16 +186,21 @@ TEST(ProgramOnPty, NonBlockingInputIsWaitedForAndNeverTakenForItsEnd) {
   EXPECT_EQ(program.exitStatus(), 0);
 }
 
-TEST(ProgramOnPty, NonBlockingOutputPausedWithCtrlSCatchesUpOnCtrlQ) {
-  ProgramOnPty program(true);
+// The terminal stops taking output (Ctrl-S) at the name question; the board
+// the program draws after the name waits in its write.
+void pauseBeforeTheBoard(ProgramOnPty& program) {
   ASSERT_TRUE(program.awaitText("Please enter the number of players (1-6):"));
   program.type("1\r");
   ASSERT_TRUE(program.awaitText("Please enter a name for player 1:"));
-  // The terminal stops taking output; what the program draws meanwhile waits.
   program.type("\x13");
   program.type("Ann\r");
   for (int i = 0; i < 10; ++i) program.read(20);
-  EXPECT_FALSE(program.shows("How many pins were hit on this bowl?"));
+  ASSERT_FALSE(program.shows("How many pins were hit on this bowl?"));
+}
+
+TEST(ProgramOnPty, NonBlockingOutputPausedWithCtrlSCatchesUpOnCtrlQ) {
+  ProgramOnPty program(true);
+  ASSERT_NO_FATAL_FAILURE(pauseBeforeTheBoard(program));
   program.type("\x11");
   ASSERT_TRUE(program.awaitText("How many pins were hit on this bowl?"));
   ASSERT_TRUE(program.awaitText("Current player's turn: Ann"));
@@ -202,6 +212,19 @@ TEST(ProgramOnPty, NonBlockingOutputPausedWithCtrlSCatchesUpOnCtrlQ) {
   ASSERT_TRUE(program.awaitText("| 7|2 |"));
   program.type("\x04");
   EXPECT_EQ(program.exitStatus(), 0);
+}
+
+TEST(ProgramOnPty, AKillWhileCtrlSPausesTheOutputEndsWithoutCtrlQAndRestoresTheTerminal) {
+  for (const bool nonBlocking : {false, true}) {
+    SCOPED_TRACE(nonBlocking ? "non-blocking" : "blocking");
+    ProgramOnPty program(nonBlocking);
+    ASSERT_NO_FATAL_FAILURE(pauseBeforeTheBoard(program));
+    program.signal(SIGTERM);
+    EXPECT_EQ(program.exitStatus(), 128 + SIGTERM);
+    // The restore reached the screen, and the keys are read by lines again.
+    EXPECT_TRUE(program.screen().cursorVisible());
+    EXPECT_EQ(program.settings().c_lflag, program.found().c_lflag);
+  }
 }
 
 struct BackgroundCase {

@@ -147,11 +147,22 @@ class CheckedDevice : public TerminalDevice {
         emulator_(size),
         script_(std::move(script)) {}
 
+  // What one flush left on the screen.
+  struct Shot {
+    int viewTop = 0;
+    int viewLeft = 0;
+    std::uint64_t bytes = 0;
+    // The model's cursor in the window, and the emulator's cursor visible there.
+    bool cursorShown = false;
+  };
+
   void flush() override {
     const std::uint64_t writesBefore = writeCalls();
+    const std::uint64_t bytesBefore = bytesSent();
     TerminalDevice::flush();
     mostWritesPerFlush_ = std::max(mostWritesPerFlush_, writeCalls() - writesBefore);
     check("flush " + std::to_string(flushes_));
+    shots_.push_back({viewTop(), viewLeft(), bytesSent() - bytesBefore, cursorShown()});
     const auto action = actions_.find(flushes_);
     if (action != actions_.end()) {
       action->second();
@@ -180,6 +191,8 @@ class CheckedDevice : public TerminalDevice {
   void at(int flush, std::function<void()> action) { actions_[flush] = std::move(action); }
 
   const std::string& firstDifference() const { return firstDifference_; }
+  // One for each flush of the program's own.
+  const std::vector<Shot>& shots() const { return shots_; }
   const std::string& shown() const { return shown_; }
   VtermScreen& emulator() { return emulator_; }
   int flushes() const { return flushes_; }
@@ -189,7 +202,7 @@ class CheckedDevice : public TerminalDevice {
   // Takes what reached the screen and holds the emulator against the model.
   void check(const std::string& when) {
     catchUp();
-    const std::string difference = emulator_.differenceFrom(model(), viewTop());
+    const std::string difference = emulator_.differenceFrom(model(), viewTop(), viewLeft());
     if (!difference.empty() && firstDifference_.empty())
       firstDifference_ = when + ":\n" + difference;
   }
@@ -206,6 +219,14 @@ class CheckedDevice : public TerminalDevice {
       return;
     }
     pty_.type(typed);
+  }
+
+  bool cursorShown() const {
+    const Coord cursor = model().cursor();
+    const int column = cursor.column - viewLeft();
+    const int row = cursor.row - viewTop();
+    return column >= 0 && column < emulator_.size().column && row >= 0 &&
+           row < emulator_.size().row && emulator_.cursorVisible();
   }
 
   // Takes what the device wrote so far into the emulator.
@@ -232,6 +253,7 @@ class CheckedDevice : public TerminalDevice {
   std::uint64_t taken_ = 0;
   std::string shown_;
   std::string firstDifference_;
+  std::vector<Shot> shots_;
   int flushes_ = 0;
   std::uint64_t mostWritesPerFlush_ = 0;
 };

@@ -119,6 +119,39 @@ TEST_F(InstalledSignals, ARepaintRequestedBeforeTheWaitIsNotMissed) {
   EXPECT_TRUE(takeRepaintRequest());
 }
 
+// A terminal that takes nothing (a hung emulator; a pipe here, full and never
+// read) holds the restore only for a moment: the signal still ends the program.
+TEST(TerminalSignals, AnOutputThatTakesNothingDoesNotHoldTheEndingSignal) {
+  Pipe terminal;
+  ::fcntl(terminal.writer(), F_SETFL, O_NONBLOCK);
+  while (::write(terminal.writer(), "full", 4) > 0) {
+  }
+  ::fcntl(terminal.writer(), F_SETFL, 0);
+  const pid_t pid = spawn([&] {
+    installTerminalSignals(terminal.writer());
+    setRestoreSequence(kRestore);
+    ::raise(SIGTERM);
+    ::_exit(1);
+  });
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(WTERMSIG(status), SIGTERM);
+}
+
+TEST(TerminalSignals, AWaitForInputEndsWhenTheWatchedOutputLosesItsReader) {
+  Pipe input;
+  int output[2];
+  ASSERT_EQ(::pipe(output), 0);
+  EXPECT_EQ(waitForInput(input.reader(), 20, output[1]), Readiness::TimedOut);
+  ::close(output[0]);
+  EXPECT_EQ(waitForInput(input.reader(), -1, output[1]), Readiness::OutputGone);
+  // Input that is there is read first.
+  ASSERT_EQ(::write(input.writer(), "5", 1), 1);
+  EXPECT_EQ(waitForInput(input.reader(), -1, output[1]), Readiness::Ready);
+  ::close(output[1]);
+}
+
 void noteFault(int) {
   ::_exit(9);
 }

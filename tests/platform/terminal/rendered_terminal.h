@@ -29,14 +29,39 @@ class RenderedTerminal {
 
   // Renders and returns how the emulator differs from the model ("" if not).
   std::string show() {
-    view_.follow(model_, emulator_.size().row);
+    view_.follow(model_, emulator_.size());
     modelScrolled_ = model_.scrollCount() != scrollCountAtShow_ || view_.top() != viewTopAtShow_;
     scrollCountAtShow_ = model_.scrollCount();
     viewTopAtShow_ = view_.top();
     bytes_.clear();
-    renderer_.render(model_, bytes_, view_.top());
-    emulator_.feed(bytes_);
-    return emulator_.differenceFrom(model_, view_.top());
+    renderer_.render(model_, bytes_, view_.top(), view_.left());
+    feedAsTheKernelWould(bytes_);
+    return emulator_.differenceFrom(model_, view_.top(), view_.left());
+  }
+
+  // A key that moves the view, then rendered; returns how the emulator then
+  // differs from the model.
+  std::string moveView(TerminalView::Move move) {
+    view_.move(move, model_, emulator_.size());
+    return show();
+  }
+  // A key typed, or a question asked: the cursor comes back into view.
+  void bringBack() { view_.bringBack(); }
+
+  // The output's line-end translation (OPOST and ONLCR) on, as the renderer is told.
+  void translateLineFeeds() {
+    translates_ = true;
+    renderer_.setLineFeedReturns(true);
+  }
+  // Bytes the program writes, as the emulator gets them.
+  void feedAsTheKernelWould(std::string_view bytes) {
+    if (!translates_) return emulator_.feed(bytes);
+    std::string translated;
+    for (const char byte : bytes) {
+      if (byte == '\n') translated += '\r';
+      translated += byte;
+    }
+    emulator_.feed(translated);
   }
 
   // A typed line drawn as the console echoes it, then rendered; returns how
@@ -51,6 +76,7 @@ class RenderedTerminal {
     renderer_.setTerminalSize(size);
   }
   int viewTop() const { return view_.top(); }
+  int viewLeft() const { return view_.left(); }
 
  private:
   static constexpr Coord kAnyWindow{32767, 32767};
@@ -62,6 +88,7 @@ class RenderedTerminal {
   std::uint64_t scrollCountAtShow_ = 0;
   int viewTopAtShow_ = 0;
   bool modelScrolled_ = false;
+  bool translates_ = false;
 };
 
 // Escape sequences made readable for exact comparisons: ESC as \e, and the

@@ -6,9 +6,9 @@
 #include <functional>
 #include <ostream>
 
+#include "platform/terminal/rendered_terminal.h"
 #include "support/scoped_locale.h"
 #include "support/write_at.h"
-#include "platform/terminal/rendered_terminal.h"
 
 namespace {
 
@@ -21,6 +21,8 @@ struct ByteCase {
   // Turns it into the one rendered second.
   std::function<void(ScreenBuffer&)> change;
   const char* bytes;  // the second render, readable
+  // The output's line-end translation is on, and the renderer told so.
+  bool translated = false;
 };
 
 void blank(ScreenBuffer&) {}
@@ -93,9 +95,21 @@ const ByteCase kByteCases[] = {
        m.setCursor({0, 1});
      },
      "\xef\xbf\xbd[2J\\r\\n"},
-    {"a model that scrolled is followed by a line feed on the last row",
+    {"a short gap, then a line feed alone where the translation is on", blank,
+     [](ScreenBuffer& m) {
+       writeAt(m, {0, 0}, "a c");
+       m.setCursor({0, 1});
+     },
+     R"(a c\n)", true},
+    {"from a pending wrap a line feed alone where the translation is on", blank,
+     [](ScreenBuffer& m) {
+       writeAt(m, {0, 0}, "abcdefghij");
+       m.setCursor({2, 1});
+     },
+     R"(abcdefghij\n\e[3G)", true},
+    {"a model that scrolled is drawn in place: the terminal's scrollback gets nothing",
      [](ScreenBuffer& m) { m.write("a\nb\nc"); }, [](ScreenBuffer& m) { m.write("\nd"); },
-     R"(\r\nd)"},
+     R"(\e[Hb\r\nc\r\nd)"},
     {"the title goes out when it changes", blank,
      [](ScreenBuffer& m) { m.setTitle(U"Tenvale\u0007Bowling!"); },
      "\\e]2;Tenvale\xef\xbf\xbd"
@@ -109,6 +123,7 @@ class RenderBytes : public ::testing::TestWithParam<ByteCase> {
 
 TEST_P(RenderBytes, SecondRenderSendsExactly) {
   RenderedTerminal terminal(kSmall, kSmall);
+  if (GetParam().translated) terminal.translateLineFeeds();
   // Two characters: GCC 12 at -O2 takes a one-character u32string assignment
   // for an overlapping copy and stops a -Werror build. One will do once GCC 13
   // is the oldest compiler built with.
@@ -154,6 +169,52 @@ TEST(RenderBytes, RestoreGivesDefaultColoursAVisibleCursorAndALineOfItsOwn) {
   terminal.model().write("\n");
   terminal.show();
   EXPECT_EQ(readable(terminal.renderer().restoreSequence()), R"(\e[0m\e[?25h)");
+}
+
+TEST(RenderBytes, RestoreEndsTheLineWithALineFeedAloneWhereTheTranslationIsOn) {
+  ScopedLocale locale(kUtf8Locale);
+  RenderedTerminal terminal(kSmall, kSmall);
+  terminal.translateLineFeeds();
+  terminal.model().write("ab");
+  terminal.show();
+  EXPECT_EQ(readable(terminal.renderer().restoreSequence()), R"(\e[0m\e[?25h\n)");
+}
+
+// The cursor is hidden only where an update could show it wandering: a
+// repaint, or an update too long to arrive in one piece; and where the model
+// has it out of view.
+TEST(RenderBytes, CursorHiddenOnlyForLongUpdatesAndOutOfView) {
+  ScopedLocale locale(kUtf8Locale);
+  constexpr std::string_view kHide = "\x1b[?25l";
+  constexpr std::string_view kShow = "\x1b[?25h";
+  RenderedTerminal terminal({80, 24}, {80, 40});
+  ASSERT_EQ(terminal.show(), "");
+  ASSERT_TRUE(terminal.emulator().cursorVisible());
+
+  // A row of the scoreboard and back: no hiding.
+  writeAt(terminal.model(), {0, 3}, std::string(60, 'x'));
+  terminal.model().setCursor({5, 10});
+  ASSERT_EQ(terminal.show(), "");
+  EXPECT_EQ(terminal.bytes().find(kHide), std::string::npos) << readable(terminal.bytes());
+  EXPECT_EQ(terminal.bytes().find(kShow), std::string::npos) << readable(terminal.bytes());
+
+  // Most of the screen: hidden while it draws, shown at its end.
+  for (int row = 0; row < 20; ++row) {
+    writeAt(terminal.model(), {0, static_cast<std::int16_t>(row)}, std::string(70, 'y'));
+  }
+  terminal.model().setCursor({5, 10});
+  ASSERT_EQ(terminal.show(), "");
+  EXPECT_EQ(terminal.bytes().substr(0, kHide.size()), kHide);
+  EXPECT_TRUE(terminal.bytes().ends_with(kShow)) << readable(terminal.bytes());
+  EXPECT_TRUE(terminal.emulator().cursorVisible());
+
+  // The view paged down, the cursor above it: hidden; paged back, shown again.
+  ASSERT_EQ(terminal.moveView(TerminalView::Move::PageDown), "");
+  EXPECT_FALSE(terminal.emulator().cursorVisible());
+  EXPECT_EQ(terminal.bytes().substr(0, kHide.size()), kHide);
+  ASSERT_EQ(terminal.moveView(TerminalView::Move::PageUp), "");
+  EXPECT_TRUE(terminal.emulator().cursorVisible());
+  EXPECT_TRUE(terminal.bytes().ends_with(kShow)) << readable(terminal.bytes());
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/terminal/rendered_terminal.h"
 #include "support/random_draw.h"
 #include "support/scoped_locale.h"
-#include "platform/terminal/rendered_terminal.h"
 
 namespace {
 
@@ -55,10 +55,14 @@ void changeModel(Draw& draw, ScreenBuffer& model) {
   }
 }
 
-// Any model, any terminal, any echo: after every render the emulator shows
-// the model, and the renderer scrolls it only to follow the model.
+// Any model, any terminal, any echo, the view moved by keys now and then:
+// after every render the emulator shows the view of the model, and nothing
+// ever scrolls off into the terminal's own scrollback.
 TEST(RandomRenders, EmulatorShowsAnyModelAfterEveryRender) {
   ScopedLocale locale(kUtf8Locale);
+  constexpr TerminalView::Move kMoves[] = {
+      TerminalView::Move::PageUp,  TerminalView::Move::PageDown,   TerminalView::Move::RowUp,
+      TerminalView::Move::RowDown, TerminalView::Move::ColumnLeft, TerminalView::Move::ColumnRight};
   for (unsigned seed = 1; seed <= 300; ++seed) {
     Draw draw(seed);
     RenderedTerminal terminal(drawSize(draw), drawSize(draw));
@@ -66,12 +70,15 @@ TEST(RandomRenders, EmulatorShowsAnyModelAfterEveryRender) {
       for (int i = draw.below(4); i >= 0; --i) changeModel(draw, terminal.model());
       if (draw.below(15) == 0) terminal.resizeTerminal(drawSize(draw));
       if (draw.below(25) == 0) terminal.renderer().invalidate();
+      if (draw.below(4) == 0) terminal.bringBack();
+      // (An emulator made shorter pushes rows off itself, as terminals do.)
       const int scrolled = terminal.emulator().scrolledOff();
       ASSERT_EQ(terminal.show(), "") << "seed " << seed << " step " << step;
-      if (!terminal.modelScrolled()) {
-        ASSERT_EQ(terminal.emulator().scrolledOff(), scrolled)
-            << "seed " << seed << " step " << step;
+      if (draw.below(3) == 0) {
+        ASSERT_EQ(terminal.moveView(kMoves[draw.below(6)]), "")
+            << "seed " << seed << " step " << step << ", the view moved";
       }
+      ASSERT_EQ(terminal.emulator().scrolledOff(), scrolled) << "seed " << seed << " step " << step;
       if (draw.below(3) == 0) terminal.type(draw.pick(kTyped));
     }
   }

@@ -4,9 +4,8 @@
 
 #include <string>
 
-#include "platform/text/character_width.h"
 #include "platform/model/screen_buffer.h"
-#include "platform/terminal/terminal_view.h"
+#include "platform/text/character_width.h"
 #include "platform/text/utf8_encoding.h"
 #include "support/scoped_locale.h"
 #include "support/vterm_screen.h"
@@ -73,34 +72,6 @@ TEST(CellsInView, BlanksShowAlikeWhateverTheirForeground) {
   Cell marked{U'e', 0x07, 1};
   marked.marks[0] = U'\u0301';
   EXPECT_FALSE(showsAlike(marked, Cell{U'e', 0x07, 1}));
-}
-
-struct FollowCase {
-  const char* name;
-  int top;
-  int cursorRow;
-  int modelRows;
-  int viewRows;
-  int expected;
-};
-
-TEST(TerminalView, MovesOnlyWhenTheCursorWouldLeaveIt) {
-  const FollowCase cases[] = {
-      {"a terminal as tall as the console shows it from its first row", 0, 45, 46, 46, 0},
-      {"the cursor in view: it stays", 5, 20, 46, 24, 5},
-      {"the cursor below: the cursor's row becomes the last", 0, 30, 46, 24, 7},
-      {"the cursor above: the cursor's row becomes the first", 10, 3, 46, 24, 3},
-      {"a console grown shorter pulls the view back inside it", 20, 25, 30, 24, 6},
-      {"a taller terminal shows more from the top", 15, 20, 46, 40, 6},
-  };
-  for (const FollowCase& test : cases) {
-    SCOPED_TRACE(test.name);
-    ScreenBuffer model({84, static_cast<std::int16_t>(test.modelRows)}, {84, 100});
-    model.setCursor({0, static_cast<std::int16_t>(test.cursorRow)});
-    TerminalView view(test.top);
-    view.follow(model, test.viewRows);
-    EXPECT_EQ(view.top(), test.expected);
-  }
 }
 
 // Found by the render fuzzer: a name with U+302E, wide to the C library and a

@@ -52,30 +52,41 @@ std::string horizontalMove(int from, int to) {
   return best;
 }
 
+// Down by line feeds to column 0 of the row of `to`, then along it. With the
+// translation on the terminal gets a carriage return with each, which also
+// ends a pending wrap.
+std::string feedMove(Coord from, Coord to, bool lineFeedReturns) {
+  const std::string feeds(static_cast<std::size_t>(to.row - from.row), '\n');
+  // From column 0 a line feed lands in column 0 whatever the translation.
+  const bool returns = lineFeedReturns || from.column == 0;
+  return (returns ? feeds : afterCarriageReturn(feeds)) + horizontalMove(0, to.column);
+}
+
 // From a known position with no wrap pending.
-std::string relativeMove(Coord from, Coord to) {
+std::string relativeMove(Coord from, Coord to, bool lineFeedReturns) {
   if (from.row == to.row) return horizontalMove(from.column, to.column);
   const int rows = to.row - from.row;
   std::string best =
       (rows > 0 ? csi(rows, 'B') : csi(-rows, 'A')) + horizontalMove(from.column, to.column);
-  if (rows > 0 && rows <= kMostSingleSteps) {
-    // From column 0 a line feed lands in column 0 whatever the translation.
-    const std::string feeds(rows, '\n');
-    keepShorter(best, (from.column == 0 ? feeds : afterCarriageReturn(feeds)) +
-                          horizontalMove(0, to.column));
-  }
+  if (rows > 0 && rows <= kMostSingleSteps) keepShorter(best, feedMove(from, to, lineFeedReturns));
   return best;
 }
 
 }  // namespace
 
-void appendCursorMove(std::string& out, const TerminalCursor& from, Coord to) {
+void appendCursorMove(std::string& out, const TerminalCursor& from, Coord to,
+                      bool lineFeedReturns) {
   if (from.known && !from.pendingWrap && from.position == to) return;
   std::string best = absoluteMove(to);
   if (from.known && !from.pendingWrap) {
-    keepShorter(best, relativeMove(from.position, to));
+    keepShorter(best, relativeMove(from.position, to, lineFeedReturns));
   } else if (from.known) {
-    keepShorter(best, afterCarriageReturn(relativeMove({0, from.position.row}, to)));
+    const Coord rowStart{0, from.position.row};
+    keepShorter(best, afterCarriageReturn(relativeMove(rowStart, to, false)));
+    const int rows = to.row - from.position.row;
+    if (lineFeedReturns && rows > 0 && rows <= kMostSingleSteps) {
+      keepShorter(best, feedMove(from.position, to, true));
+    }
   }
   out += best;
 }

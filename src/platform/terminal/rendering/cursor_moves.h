@@ -17,7 +17,10 @@ struct TerminalCursor {
 
 // Appends the shortest bytes that take the cursor from `from` to `to`: an
 // absolute move, relative moves, carriage return and line feeds, whichever is
-// shortest. Line feeds are only sent as a carriage return and line feed or
-// from column 0, so they move the same with or without the terminal's
-// newline translation, and never from the last row, so nothing scrolls.
-void appendCursorMove(std::string& out, const TerminalCursor& from, Coord to);
+// shortest. Line feeds are never sent from the last row, so nothing scrolls.
+// With `lineFeedReturns` (the output's line-end translation, OPOST and ONLCR,
+// is known to be on) a line feed alone starts the next row; otherwise line
+// feeds go only after a carriage return or from column 0, so they move the
+// same with or without the translation.
+void appendCursorMove(std::string& out, const TerminalCursor& from, Coord to,
+                      bool lineFeedReturns = false);

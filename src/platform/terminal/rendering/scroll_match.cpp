@@ -1,7 +1,6 @@
 #include "platform/terminal/rendering/scroll_match.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <limits>
 
 #include "platform/terminal/rendering/terminal_view_cells.h"
@@ -38,8 +37,9 @@ int bestScroll(const std::vector<Cell>& shown, const std::vector<Cell>& target, 
   int bestShift = 0;
   std::size_t best = cellsToDrawAfterScroll(shown, target, size.column, size.row, 0,
                                             std::numeric_limits<std::size_t>::max());
-  for (int shift = -farthest; shift <= farthest; ++shift) {
-    if (shift == 0) continue;
+  // Only down: a line feed on the last row would push the top row into the
+  // terminal's own scrollback, where it stays as a stale picture of the game.
+  for (int shift = -farthest; shift < 0; ++shift) {
     const std::size_t cells =
         cellsToDrawAfterScroll(shown, target, size.column, size.row, shift, best);
     if (cells < best) {
@@ -50,18 +50,11 @@ int bestScroll(const std::vector<Cell>& shown, const std::vector<Cell>& target, 
   return bestShift;
 }
 
-void scrollBy(Pen& pen, std::string& out, std::vector<Cell>& shown, Coord size, int shift) {
+void scrollDown(Pen& pen, std::string& out, std::vector<Cell>& shown, Coord size, int rows) {
   useThemeColours(pen, out);
-  const auto moved = static_cast<long>(std::abs(shift)) * size.column;
-  if (shift > 0) {
-    moveTo(pen, out, at(0, size.row - 1));
-    out.append(static_cast<std::size_t>(shift), '\n');
-    std::move(shown.begin() + moved, shown.end(), shown.begin());
-    std::fill(shown.end() - moved, shown.end(), Cell{});
-  } else {
-    moveTo(pen, out, at(0, 0));
-    for (int i = 0; i < -shift; ++i) out += kReverseIndex;
-    std::move_backward(shown.begin(), shown.end() - moved, shown.end());
-    std::fill(shown.begin(), shown.begin() + moved, Cell{});
-  }
+  const auto moved = static_cast<long>(rows) * size.column;
+  moveTo(pen, out, at(0, 0));
+  for (int i = 0; i < rows; ++i) out += kReverseIndex;
+  std::move_backward(shown.begin(), shown.end() - moved, shown.end());
+  std::fill(shown.begin(), shown.begin() + moved, Cell{});
 }

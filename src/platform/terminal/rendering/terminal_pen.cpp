@@ -8,7 +8,7 @@ Coord at(int column, int row) {
 }
 
 void moveTo(Pen& pen, std::string& out, Coord to) {
-  appendCursorMove(out, pen.cursor, to);
+  appendCursorMove(out, pen.cursor, to, pen.lineFeedReturns);
   pen.cursor = {to, true, false};
 }
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "platform/console_types.h"
+#include "platform/model/screen_buffer.h"
 #include "platform/terminal/rendering/cursor_moves.h"
 #include "platform/terminal/rendering/terminal_colours.h"
-#include "platform/model/screen_buffer.h"
 
 // The terminal's cursor and colours while one update is written; copied to
 // try an option and kept if it sends less.
@@ -15,6 +15,9 @@ struct Pen {
   bool coloursKnown = false;
   // How this terminal is asked for the colours.
   Palette palette;
+  // The output's line-end translation is known to be on: a line feed alone
+  // starts the next row.
+  bool lineFeedReturns = false;
 };
 
 Coord at(int column, int row);

@@ -11,8 +11,9 @@
 
 namespace {
 
-// Above this many bytes an update takes long enough for a wandering cursor to show.
-constexpr std::size_t kHideCursorAbove = 128;
+// Above this many bytes an update may reach the terminal in more than one
+// read (a network packet carries about 1400), and a wandering cursor shows.
+constexpr std::size_t kHideCursorAbove = 1024;
 
 constexpr std::string_view kClearScreen = "\x1b[H\x1b[2J";
 constexpr std::string_view kHideCursor = "\x1b[?25l";
@@ -39,22 +40,14 @@ void TerminalRenderer::invalidate() {
   titleKnown_ = false;
 }
 
-void TerminalRenderer::render(const ScreenBuffer& model, std::string& out, int viewTop) {
-  if (!titleKnown_ || title_ != model.title()) {
-    if (titleStack_ && !titlePushed_) {
-      out += kPushTitles;
-      titlePushed_ = true;
-    }
-    appendTitle(out, model.title(), localeIsUtf8());
-    title_ = model.title();
-    titleKnown_ = true;
-  }
-
-  const std::vector<Cell> target = cellsInView(model, viewTop, terminalSize_);
+void TerminalRenderer::render(const ScreenBuffer& model, std::string& out, int viewTop,
+                              int viewLeft) {
+  sendTitle(model, out);
+  const std::vector<Cell> target = cellsInView(model, viewTop, terminalSize_, viewLeft);
   std::string body;
   Pen pen = pen_;
-  bool drawn = false;
-  // A repaint also makes sure the cursor shows, whatever an update cut short left.
+  // A repaint also makes sure the cursor shows as wanted, whatever an update
+  // cut short left.
   const bool repaint = !cleared_;
   if (repaint) {
     useColours(pen, body, {});
@@ -62,52 +55,85 @@ void TerminalRenderer::render(const ScreenBuffer& model, std::string& out, int v
     pen.cursor = {{0, 0}, true, false};
     std::fill(shown_.begin(), shown_.end(), Cell{});
     cleared_ = true;
-  } else if (model.scrollCount() != scrollCount_ || viewTop != viewTop_) {
-    // What the terminal shows moved: scrolling it alike may leave far less to draw.
-    const int shift = bestScroll(shown_, target, terminalSize_);
-    if (shift != 0) {
-      Pen scrolledPen = pen;
-      std::vector<Cell> scrolled = shown_;
-      std::string scrolledBody;
-      scrollBy(scrolledPen, scrolledBody, scrolled, terminalSize_, shift);
-      drawDifferences(scrolledPen, scrolledBody, scrolled, target, terminalSize_);
-      drawDifferences(pen, body, shown_, target, terminalSize_);
-      if (scrolledBody.size() < body.size()) {
-        pen = scrolledPen;
-        body = std::move(scrolledBody);
-        shown_ = std::move(scrolled);
-      }
-      drawn = true;
-    }
+    cursorShown_ = std::nullopt;
+    drawDifferences(pen, body, shown_, target, terminalSize_);
+  } else if (viewLeft == viewLeft_ &&
+             (model.scrollCount() != scrollCount_ || viewTop != viewTop_)) {
+    drawScrolled(pen, body, target);
+  } else {
+    drawDifferences(pen, body, shown_, target, terminalSize_);
   }
-  if (!drawn) drawDifferences(pen, body, shown_, target, terminalSize_);
   scrollCount_ = model.scrollCount();
   viewTop_ = viewTop;
+  viewLeft_ = viewLeft;
 
-  const Coord cursor = model.cursor();
-  const Coord inView{cursor.column, static_cast<std::int16_t>(cursor.row - viewTop)};
-  const Coord shownCursor{
-      std::clamp<std::int16_t>(inView.column, 0,
-                               static_cast<std::int16_t>(terminalSize_.column - 1)),
-      std::clamp<std::int16_t>(inView.row, 0, static_cast<std::int16_t>(terminalSize_.row - 1))};
-  moveTo(pen, body, shownCursor);
+  // Out of view the cursor is hidden, as a console window shows no cursor
+  // outside it.
+  const Coord cursor{static_cast<std::int16_t>(model.cursor().column - viewLeft),
+                     static_cast<std::int16_t>(model.cursor().row - viewTop)};
+  const bool inView = cursor.column >= 0 && cursor.column < terminalSize_.column &&
+                      cursor.row >= 0 && cursor.row < terminalSize_.row;
+  // Even hidden it is put where it is in view or nearest, so no wrap is left pending.
+  moveTo(
+      pen, body,
+      {std::clamp<std::int16_t>(cursor.column, 0,
+                                static_cast<std::int16_t>(terminalSize_.column - 1)),
+       std::clamp<std::int16_t>(cursor.row, 0, static_cast<std::int16_t>(terminalSize_.row - 1))});
   useColours(pen, body, terminalColours(model.attributes()));
 
-  if (repaint || body.size() > kHideCursorAbove) {
+  // A terminal takes an update this short in one read and draws it whole, so
+  // its cursor is only ever seen where the update leaves it.
+  const bool showsMoving = repaint || body.size() > kHideCursorAbove;
+  if ((showsMoving || !inView) && cursorShown_ != false) {
     out += kHideCursor;
-    out += body;
+    cursorShown_ = false;
+  }
+  out += body;
+  if (inView && cursorShown_ != true) {
     out += kShowCursor;
-  } else {
-    out += body;
+    cursorShown_ = true;
   }
   pen_ = pen;
+}
+
+void TerminalRenderer::sendTitle(const ScreenBuffer& model, std::string& out) {
+  if (titleKnown_ && title_ == model.title()) return;
+  if (titleStack_ && !titlePushed_) {
+    out += kPushTitles;
+    titlePushed_ = true;
+  }
+  appendTitle(out, model.title(), localeIsUtf8());
+  title_ = model.title();
+  titleKnown_ = true;
+}
+
+// What the terminal shows moved: scrolling it alike may leave far less to draw.
+void TerminalRenderer::drawScrolled(Pen& pen, std::string& body, const std::vector<Cell>& target) {
+  const int shift = bestScroll(shown_, target, terminalSize_);
+  if (shift == 0) {
+    drawDifferences(pen, body, shown_, target, terminalSize_);
+    return;
+  }
+  Pen scrolledPen = pen;
+  std::vector<Cell> scrolled = shown_;
+  std::string scrolledBody;
+  scrollDown(scrolledPen, scrolledBody, scrolled, terminalSize_, -shift);
+  drawDifferences(scrolledPen, scrolledBody, scrolled, target, terminalSize_);
+  drawDifferences(pen, body, shown_, target, terminalSize_);
+  if (scrolledBody.size() < body.size()) {
+    pen = scrolledPen;
+    body = std::move(scrolledBody);
+    shown_ = std::move(scrolled);
+  }
 }
 
 std::string TerminalRenderer::restoreSequence() const {
   std::string sequence(kResetColours);
   sequence += kShowCursor;
   const TerminalCursor& cursor = pen_.cursor;
-  if (!cursor.known || cursor.pendingWrap || cursor.position.column != 0) sequence += "\r\n";
+  if (!cursor.known || cursor.pendingWrap || cursor.position.column != 0) {
+    sequence += pen_.lineFeedReturns ? "\n" : "\r\n";
+  }
   if (titlePushed_) sequence += kPopTitles;
   return sequence;
 }
@@ -119,6 +145,10 @@ void TerminalRenderer::setPalette(const Palette& palette) {
   // drawn again, in place, without a clear.
   std::fill(shown_.begin(), shown_.end(), kUnknownCell);
   forgetPen();
+}
+
+void TerminalRenderer::setLineFeedReturns(bool returns) {
+  pen_.lineFeedReturns = returns;
 }
 
 void TerminalRenderer::forgetPen() {

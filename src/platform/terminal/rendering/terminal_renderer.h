@@ -1,14 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/model/screen_buffer.h"
 #include "platform/terminal/rendering/cursor_moves.h"
 #include "platform/terminal/rendering/terminal_colours.h"
 #include "platform/terminal/rendering/terminal_pen.h"
-#include "platform/model/screen_buffer.h"
 
 // The one part that knows the terminal's escape sequences, with the files it
 // draws with (the pen, a row's drawing, the scroll match, the title). It
@@ -24,7 +25,8 @@
 // cell, and character widths as characterWidth gives them. It erases
 // only in the theme's background and never writes the terminal's last cell
 // directly, so nothing depends on how a terminal erases or whether it scrolls
-// there; nor on whether the terminal translates '\n' to "\r\n".
+// there; line feeds count on the terminal's newline translation only where
+// told it is on (setLineFeedReturns).
 class TerminalRenderer {
  public:
   TerminalRenderer();
@@ -38,16 +40,23 @@ class TerminalRenderer {
   Coord terminalSize() const { return terminalSize_; }
 
   // Appends to `out` what makes the terminal show `model` from its row
-  // `viewTop` on (see cellsInView), title included, and from then on takes
-  // that as what the terminal shows. The first render, and the first after
-  // invalidate() or a change of size, resets the colours, clears the screen
-  // and draws it whole; every other render sends only what changed, never a
-  // clear, and nothing at all when nothing changed. When the model has
-  // scrolled or the view moved since the last render, the terminal may be
-  // scrolled alike first (line feeds on its last row, reverse index on its
-  // first) if that sends less. A repaint, and any long update, hides the
-  // cursor while it draws and shows it at its end. Total on any model.
-  void render(const ScreenBuffer& model, std::string& out, int viewTop = 0);
+  // `viewTop` and column `viewLeft` on (see cellsInView), title included, and
+  // from then on takes that as what the terminal shows. The first render, and
+  // the first after invalidate() or a change of size, resets the colours,
+  // clears the screen and draws it whole; every other render sends only what
+  // changed, never a clear, and nothing at all when nothing changed. When the
+  // model has scrolled or the view moved up or down since the last render,
+  // the terminal may be scrolled down alike first (reverse index on its first
+  // row) if that sends less; it is never scrolled up, which would push rows
+  // into its own scrollback. A repaint, and any update too long to arrive in
+  // one piece, hides the cursor while it draws; the cursor shows at the end
+  // where the model has it in view, and stays hidden where it is out of view.
+  // Total on any model.
+  void render(const ScreenBuffer& model, std::string& out, int viewTop = 0, int viewLeft = 0);
+
+  // The output's line-end translation (OPOST and ONLCR) is on: a line feed
+  // alone starts the next row. Unknown, line feeds go after a carriage return.
+  void setLineFeedReturns(bool returns);
 
   // How the colours are spelled (see Palette). A change redraws every cell,
   // in place.
@@ -74,6 +83,8 @@ class TerminalRenderer {
  private:
   // Where the cursor is and which colours are set are no longer known.
   void forgetPen();
+  void sendTitle(const ScreenBuffer& model, std::string& out);
+  void drawScrolled(Pen& pen, std::string& body, const std::vector<Cell>& target);
 
   Coord terminalSize_{80, 24};
   // Row by row, what the terminal shows; unknown cells match nothing.
@@ -92,4 +103,7 @@ class TerminalRenderer {
   // terminal's first row showed.
   std::uint64_t scrollCount_ = 0;
   int viewTop_ = 0;
+  int viewLeft_ = 0;
+  // Whether the terminal shows its cursor; unknown after a repaint begins.
+  std::optional<bool> cursorShown_;
 };
