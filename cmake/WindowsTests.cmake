@@ -89,12 +89,13 @@ foreach(script ${scripts})
     LABELS "windows;e2e;tmux")
 endforeach()
 
-# The user's console before and after a game, read by a probe of the tests' own.
-add_executable(console_probe_classic windows/support/console_probe_classic.cpp)
-target_link_options(console_probe_classic PRIVATE -municode)
+# The user's console before and after a game, read by a probe of the tests' own
+# (here, and in wine_console_as_found).
+add_executable(console_probe windows/probe/console_probe.cpp)
+target_link_options(console_probe PRIVATE -municode)
 add_test(NAME wine.console_state
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/console_state.sh ${TENVALE_WINE}
-    $<TARGET_FILE:console_probe_classic> $<TARGET_FILE:tenvale>)
+    $<TARGET_FILE:console_probe> $<TARGET_FILE:tenvale>)
 set_tests_properties(wine.console_state PROPERTIES FIXTURES_REQUIRED wine SKIP_RETURN_CODE 77
   ENVIRONMENT "${TENVALE_WINE_ENV}" LABELS "windows;e2e;tmux")
 
@@ -123,6 +124,3 @@ set_tests_properties(wine.prefix PROPERTIES FIXTURES_SETUP wine LABELS windows)
 add_test(NAME wine.stop COMMAND env ${TENVALE_WINE_ENV} sh -c "\"$0\" --kill; exit 0"
   ${TENVALE_WINESERVER})
 set_tests_properties(wine.stop PROPERTIES FIXTURES_CLEANUP wine LABELS windows)
-
-# What a program may change of its console, read before and after a game.
-add_executable(console_probe windows/probe/console_probe.cpp)

@@ -2,13 +2,13 @@
 # in tmux, read by a probe that readies the console as a shell might leave it
 # (its own title, code pages and colours, a buffer taller than its window, a
 # line of text), runs the game on it and reports: the buffer's size, window,
-# colours, modes, title, code pages and text are as they were after a normal
+# colours, modes, cursor, title, code pages and text are as they were after a normal
 # end, after Ctrl-C, and after a run whose input ends early or is piped; after
 # a normal end the results' last two lines follow the user's text and the
 # shell's prompt starts a line of its own.
 set -u
 source "$(dirname "$0")/../e2e/support/tmux_session.bash"
-WINE=${1:?usage: console_state.sh wine console_probe_classic.exe tenvale.exe}
+WINE=${1:?usage: console_state.sh wine console_probe.exe tenvale.exe}
 PROBE=$(realpath "${2:?}")
 GAME=$(realpath "${3:?}")
 tmux_setup "$PROBE"

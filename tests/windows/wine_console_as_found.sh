@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The user's console as it was after a game under Wine in tmux, by a normal end
-# and by Ctrl-C: console_probe (tests/windows/probe) runs the game on its own
-# console and reports the buffer, the window, the modes, the code pages, the
-# colours, the cursor and the title before and after it; the two must match.
+# and by Ctrl-C: console_probe (tests/windows/probe) readies its console as a
+# user's, runs the game on it and reports each property (buffer, window,
+# modes, code pages, colours, cursor, title, text) as "same" or "CHANGED".
 set -u
 WINE_PROGRAM=${1:?usage: wine_console_as_found.sh tenvale-wine}
 build=$(dirname "$(realpath "$WINE_PROGRAM")")
@@ -41,8 +41,7 @@ for way in normal ctrl-c; do
   done
   echo "== $way"
   cat "$report"
-  before=$(sed -n '/^before:/,/^after:/p' "$report" | sed '1d;$d')
-  after=$(sed -n '/^after:/,/^exit status/p' "$report" | sed '1d;$d')
-  [[ -n $before && $before == "$after" ]] || fail "$way: the console is not as it was"
+  grep -q '^cursor: ' "$report" || fail "$way: the report is incomplete"
+  ! grep -q CHANGED "$report" || fail "$way: the console is not as it was"
 done
 echo "PASS"

@@ -10,11 +10,17 @@ class ScreenBufferDevice : public ConsoleDevice {
   ScreenBufferDevice() = default;
   explicit ScreenBufferDevice(ScreenBuffer screen) : screen_(std::move(screen)) {}
 
-  bool readScreenBufferInfo(ScreenBufferInfo& info) override;
+  bool readScreenBufferInfo(ScreenBufferInfo& info) override {
+    info = screen_.info();
+    return true;
+  }
   Coord largestWindowSize() override { return screen_.largestWindow(); }
   bool setScreenBufferSize(Coord size) override { return screen_.setSize(size); }
   bool setWindowRect(WindowRect window) override { return screen_.setWindow(window); }
-  bool setTitle(std::u32string_view title) override;
+  bool setTitle(std::u32string_view title) override {
+    screen_.setTitle(title);
+    return true;
+  }
   bool fillCharacter(char32_t character, std::uint32_t count, Coord first) override {
     return screen_.fillCharacter(character, count, first);
   }
@@ -22,7 +28,10 @@ class ScreenBufferDevice : public ConsoleDevice {
     return screen_.fillAttribute(attributes, count, first);
   }
   bool setCursorPosition(Coord position) override { return screen_.setCursor(position); }
-  bool setTextAttribute(std::uint16_t attributes) override;
+  bool setTextAttribute(std::uint16_t attributes) override {
+    screen_.setAttributes(attributes);
+    return true;
+  }
   void writeText(std::string_view text) override { screen_.write(text); }
   void echoInput(std::string_view typed) override { screen_.write(typed); }
   void flush() override {}

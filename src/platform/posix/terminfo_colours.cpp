@@ -1,4 +1,4 @@
-#include "platform/terminfo_colours.h"
+#include "platform/terminal/terminfo_colours.h"
 
 #include <term.h>
 

@@ -31,14 +31,6 @@ bool isFinal(unsigned char byte) {
   return byte >= 0x40 && byte <= 0x7E;
 }
 
-// How many bytes follow a UTF-8 lead byte; 0 for a byte that cannot lead.
-int continuationsAfter(unsigned char lead) {
-  if (lead >= 0xC2 && lead <= 0xDF) return 1;
-  if (lead >= 0xE0 && lead <= 0xEF) return 2;
-  if (lead >= 0xF0 && lead <= 0xF4) return 3;
-  return 0;
-}
-
 Key keyOf(KeyKind kind) {
   return {kind, {}, {}};
 }
@@ -261,11 +253,11 @@ void KeyDecoder::ground(unsigned char byte, std::vector<Key>& keys) {
     keys.push_back(keyOf(KeyKind::Ignored));
   } else if (byte < 0x80 || !utf8_) {
     keys.push_back(character(std::string(1, static_cast<char>(byte))));
-  } else if (continuationsAfter(byte) == 0) {
+  } else if (utf8ContinuationsAfter(byte) == 0) {
     keys.push_back(character(std::string(1, static_cast<char>(byte))));
   } else {
     state_ = State::Utf8;
-    bytesOwed_ = continuationsAfter(byte);
+    bytesOwed_ = utf8ContinuationsAfter(byte);
     collect(byte);
   }
 }

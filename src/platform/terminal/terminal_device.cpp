@@ -6,8 +6,6 @@
 
 namespace {
 
-// What a terminal that cannot tell its size is taken to be.
-constexpr Coord kAssumedTerminalSize{80, 24};
 constexpr int kLargestDimension = 32767;
 // No console the program asks for is larger: the terminal shows a view of it,
 // so its own size is no limit.
@@ -26,7 +24,7 @@ TerminalDevice::TerminalDevice(std::unique_ptr<TerminalOutput> output, TerminalT
   renderer_.setPalette(palette());
   renderer_.setTitleStack(traits_.titleStack);
   const Coord size = output_->windowSize();
-  const Coord shown = isKnown(size) ? size : kAssumedTerminalSize;
+  const Coord shown = isKnown(size) ? size : TerminalRenderer::kAssumedTerminalSize;
   // The console starts as large as the terminal, as a console window's buffer
   // starts as large as the window.
   screen() = ScreenBuffer(shown, kLargestConsole);

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/terminfo_colours.h"
+#include "platform/terminal/terminfo_colours.h"
 
 namespace {
 

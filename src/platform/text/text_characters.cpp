@@ -15,24 +15,15 @@ constexpr char32_t kLastCodePoint = 0x10FFFF;
 char32_t decodeUtf8(std::string_view text, std::size_t& length) {
   const auto lead = static_cast<unsigned char>(text[0]);
   length = 0;
-  std::size_t expected = 0;
-  char32_t value = 0;
-  char32_t smallest = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    expected = 2;
-    value = lead & 0x1F;
-    smallest = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    expected = 3;
-    value = lead & 0x0F;
-    smallest = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    expected = 4;
-    value = lead & 0x07;
-    smallest = 0x10000;
-  } else {
-    return 0;
-  }
+  const int continuations = utf8ContinuationsAfter(lead);
+  if (continuations == 0) return 0;
+  // By the number of continuations: the lead's own bits of the value, and the
+  // least value a sequence so long may hold.
+  constexpr unsigned char kLeadBits[] = {0, 0x1F, 0x0F, 0x07};
+  constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+  const auto expected = static_cast<std::size_t>(continuations) + 1;
+  char32_t value = lead & kLeadBits[continuations];
+  const char32_t smallest = kSmallest[continuations];
   if (text.size() < expected) return 0;
   for (std::size_t i = 1; i < expected; ++i) {
     const auto byte = static_cast<unsigned char>(text[i]);

@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr char32_t kReplacementUtf8 = U'\uFFFD';
 constexpr char32_t kReplacementAscii = U'?';
 
 }  // namespace
@@ -26,5 +25,5 @@ bool localeIsUtf8() {
 }
 
 char32_t replacementCharacter(bool utf8) {
-  return utf8 ? kReplacementUtf8 : kReplacementAscii;
+  return utf8 ? kReplacementCharacter : kReplacementAscii;
 }

@@ -1,26 +1,14 @@
 #include "platform/text/utf16_conversion.h"
 
 #include "platform/text/text_characters.h"
+#include "platform/text/text_encoding.h"
 #include "platform/text/utf8_encoding.h"
 
 namespace {
 
-constexpr char16_t kReplacement = u'\uFFFD';
+constexpr char16_t kReplacementUnit = kReplacementCharacter;
 constexpr char16_t kLineEnd = u'\n';
 constexpr char16_t kBlank = u' ';
-constexpr char32_t kLastBmp = 0xFFFF;
-constexpr char16_t kFirstHighSurrogate = 0xD800;
-constexpr char16_t kFirstLowSurrogate = 0xDC00;
-constexpr char16_t kLastLowSurrogate = 0xDFFF;
-
-// The length of the sequence a lead byte starts, 0 when no sequence starts so.
-std::size_t sequenceLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) return 2;
-  if (lead >= 0xE0 && lead <= 0xEF) return 3;
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  return 0;
-}
 
 // The second byte's range narrows after some leads: no overlong forms, no
 // surrogates, nothing above U+10FFFF.
@@ -43,7 +31,7 @@ bool secondByteFits(unsigned char lead, unsigned char second) {
 // may complete.
 bool isCutSequence(std::string_view text) {
   const auto lead = static_cast<unsigned char>(text[0]);
-  const std::size_t length = sequenceLength(lead);
+  const auto length = static_cast<std::size_t>(utf8ContinuationsAfter(lead)) + 1;
   if (length < 2 || text.size() >= length) return false;
   if (text.size() > 1 && !secondByteFits(lead, static_cast<unsigned char>(text[1]))) return false;
   for (std::size_t i = 2; i < text.size(); ++i) {
@@ -60,14 +48,6 @@ std::size_t cutSequenceStart(std::string_view text) {
     if (isCutSequence(text.substr(start))) return start;
   }
   return text.size();
-}
-
-bool isHighSurrogate(char16_t unit) {
-  return unit >= kFirstHighSurrogate && unit < kFirstLowSurrogate;
-}
-
-bool isLowSurrogate(char16_t unit) {
-  return unit >= kFirstLowSurrogate && unit <= kLastLowSurrogate;
 }
 
 }  // namespace
@@ -103,7 +83,7 @@ void Utf8ToConsoleUnits::convert(std::string_view text, std::u16string& out) {
       out += static_cast<char16_t>(read.character);
       continue;
     }
-    out += kReplacement;
+    out += kReplacementUnit;
     if (read.width == CharacterWidth::Wide) out += kBlank;
   }
 }
@@ -112,20 +92,17 @@ void Utf16ToUtf8::append(std::u16string_view units, std::string& out) {
   for (const char16_t unit : units) {
     if (highSurrogate_ != 0) {
       if (isLowSurrogate(unit)) {
-        const char32_t character =
-            0x10000 + ((static_cast<char32_t>(highSurrogate_) - kFirstHighSurrogate) << 10) +
-            (unit - kFirstLowSurrogate);
-        appendUtf8(out, character);
+        appendUtf8(out, joinSurrogates(highSurrogate_, unit));
         highSurrogate_ = 0;
         continue;
       }
-      appendUtf8(out, kReplacement);
+      appendUtf8(out, kReplacementCharacter);
       highSurrogate_ = 0;
     }
     if (isHighSurrogate(unit)) {
       highSurrogate_ = unit;
     } else if (isLowSurrogate(unit)) {
-      appendUtf8(out, kReplacement);
+      appendUtf8(out, kReplacementCharacter);
     } else {
       appendUtf8(out, unit);
     }
@@ -133,6 +110,6 @@ void Utf16ToUtf8::append(std::u16string_view units, std::string& out) {
 }
 
 void Utf16ToUtf8::finish(std::string& out) {
-  if (highSurrogate_ != 0) appendUtf8(out, kReplacement);
+  if (highSurrogate_ != 0) appendUtf8(out, kReplacementCharacter);
   highSurrogate_ = 0;
 }

@@ -8,6 +8,23 @@
 // directions run on text that arrives in pieces, so a character cut between
 // two pieces is carried over to the next.
 
+// The last character that one UTF-16 code unit holds.
+constexpr char32_t kLastBmp = 0xFFFF;
+// The two halves of a character above U+FFFF, and the character they make.
+constexpr char16_t kFirstHighSurrogate = 0xD800;
+constexpr char16_t kFirstLowSurrogate = 0xDC00;
+constexpr char16_t kLastLowSurrogate = 0xDFFF;
+constexpr bool isHighSurrogate(char16_t unit) {
+  return unit >= kFirstHighSurrogate && unit < kFirstLowSurrogate;
+}
+constexpr bool isLowSurrogate(char16_t unit) {
+  return unit >= kFirstLowSurrogate && unit <= kLastLowSurrogate;
+}
+constexpr char32_t joinSurrogates(char16_t high, char16_t low) {
+  return 0x10000 + ((static_cast<char32_t>(high) - kFirstHighSurrogate) << 10) +
+         (static_cast<char32_t>(low) - kFirstLowSurrogate);
+}
+
 // UTF-8 text to the code units of the console's cells, read as the console
 // model reads it, so that the cells line up with the columns the text was
 // measured in: what a cell cannot show as it is (a control other than the

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/text/text_encoding.h"
+#include "platform/text/utf16_conversion.h"
 #include "platform/text/utf8_encoding.h"
 
 namespace {
 
 // Older consoles refuse a transfer of 64 KiB or more at once.
 constexpr int kCellsAtOnce = 8000;
-constexpr char32_t kLastBmp = 0xFFFF;
-constexpr wchar_t kReplacement = L'\uFFFD';
 
 // Runs `transfer(region, cells)` over the buffer in bands of whole rows.
 template <typename Transfer>
@@ -37,7 +37,7 @@ CHAR_INFO consoleCellOf(const Cell& cell, const Cell* left) {
     return info;
   }
   const bool fits = cell.character <= kLastBmp;
-  info.Char.UnicodeChar = fits ? static_cast<wchar_t>(cell.character) : kReplacement;
+  info.Char.UnicodeChar = static_cast<wchar_t>(fits ? cell.character : kReplacementCharacter);
   if (cell.width == 2 && fits) info.Attributes |= COMMON_LVB_LEADING_BYTE;
   return info;
 }

@@ -1,14 +1,11 @@
 #include "platform/windows/console_key_events.h"
 
+#include "platform/text/text_encoding.h"
+#include "platform/text/utf16_conversion.h"
 #include "platform/text/utf8_encoding.h"
 
 namespace {
 
-constexpr wchar_t kFirstHighSurrogate = 0xD800;
-constexpr wchar_t kFirstLowSurrogate = 0xDC00;
-constexpr wchar_t kLastLowSurrogate = 0xDFFF;
-constexpr char32_t kFirstSupplementary = 0x10000;
-constexpr char32_t kReplacement = 0xFFFD;
 constexpr wchar_t kCtrlH = 0x08;
 constexpr wchar_t kCtrlJ = 0x0A;
 constexpr wchar_t kCtrlU = 0x15;
@@ -16,14 +13,6 @@ constexpr wchar_t kCtrlW = 0x17;
 constexpr wchar_t kCtrlZ = 0x1A;
 constexpr wchar_t kFirstPrintable = 0x20;
 constexpr wchar_t kDelete = 0x7F;
-
-bool isHighSurrogate(wchar_t unit) {
-  return unit >= kFirstHighSurrogate && unit < kFirstLowSurrogate;
-}
-
-bool isLowSurrogate(wchar_t unit) {
-  return unit >= kFirstLowSurrogate && unit <= kLastLowSurrogate;
-}
 
 Key characterKey(char32_t character) {
   Key key{KeyKind::Character, {}, {}};
@@ -93,21 +82,20 @@ void ConsoleKeyEvents::feedOnce(const KEY_EVENT_RECORD& event, std::vector<Key>&
   // Shift, Ctrl, a function key: nothing typed.
   if (named == KeyKind::Character && unit == 0) return;
   if (named == KeyKind::Character && isLowSurrogate(unit) && highSurrogate_ != 0) {
-    const char32_t high = highSurrogate_ - kFirstHighSurrogate;
-    const char32_t low = unit - kFirstLowSurrogate;
+    const char32_t character = joinSurrogates(highSurrogate_, unit);
     highSurrogate_ = 0;
-    keys.push_back(characterKey(kFirstSupplementary + (high << 10) + low));
+    keys.push_back(characterKey(character));
     return;
   }
   // A half of a character without its other half cannot show as it is.
-  if (highSurrogate_ != 0) keys.push_back(characterKey(kReplacement));
+  if (highSurrogate_ != 0) keys.push_back(characterKey(kReplacementCharacter));
   highSurrogate_ = 0;
   if (named != KeyKind::Character) {
     keys.push_back({named, {}, {}});
   } else if (isHighSurrogate(unit)) {
     highSurrogate_ = unit;
   } else if (isLowSurrogate(unit)) {
-    keys.push_back(characterKey(kReplacement));
+    keys.push_back(characterKey(kReplacementCharacter));
   } else if (unit < kFirstPrintable || unit == kDelete) {
     const KeyKind control = kindOfControl(unit);
     if (control != KeyKind::Ignored) keys.push_back({control, {}, {}});

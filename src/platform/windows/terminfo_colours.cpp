@@ -1,4 +1,4 @@
-#include "platform/terminfo_colours.h"
+#include "platform/terminal/terminfo_colours.h"
 
 // Windows keeps no terminal database: its consoles all show colour.
 std::optional<int> terminfoColourCount(const char*) {

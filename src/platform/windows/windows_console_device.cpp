@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/text/character_width.h"
+#include "platform/text/text_encoding.h"
 #include "platform/windows/console_buffer_copy.h"
 #include "platform/windows/console_interrupts.h"
 
@@ -10,8 +11,6 @@ namespace {
 
 // Older consoles refuse a single write of 64 KiB or more.
 constexpr std::size_t kLargestWrite = 8192;
-constexpr wchar_t kReplacement = L'\uFFFD';
-constexpr char32_t kLastBmp = 0xFFFF;
 // As many as the console layer gives a title, and its end.
 constexpr std::size_t kTitleCapacity = 1024;
 constexpr char32_t kFirstSupplementary = 0x10000;
@@ -30,7 +29,7 @@ Coord fromCoord(COORD position) {
 // column, as the console model takes it.
 wchar_t fillCharacterOf(char32_t character) {
   const bool fits = character <= kLastBmp && characterWidth(character) == CharacterWidth::Narrow;
-  return fits ? static_cast<wchar_t>(character) : kReplacement;
+  return static_cast<wchar_t>(fits ? character : kReplacementCharacter);
 }
 
 std::wstring wideTitleOf(std::u32string_view title) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/terminal/rendered_terminal.h"
+#include "platform/terminal/rendering/rendered_terminal.h"
 #include "platform/terminal/rendering/terminal_colours.h"
 #include "support/scoped_locale.h"
 

@@ -1,6 +1,6 @@
 #include "platform/terminal/terminal_traits.h"
 
-#include "platform/terminfo_colours.h"
+#include "platform/terminal/terminfo_colours.h"
 
 #include <gtest/gtest.h>
 

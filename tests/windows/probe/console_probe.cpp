@@ -1,96 +1,159 @@
-// Reports what a program may change of the console it runs on: its buffer's
-// size, its window, its modes, its code pages, its colours, its cursor and
-// its title, one per line. `console_probe REPORT [PROGRAM]`: with a program,
-// the state before it and after it, the program run on the same console (Ctrl-C
-// reaches the program alone), and its exit status. Built only for the tests.
+// console_probe REPORT PROGRAM [ARGUMENT...]: readies a user's console as a
+// shell might leave it (a title, code pages, colours, a buffer taller than its
+// window, a line of text), runs PROGRAM on it, and writes to REPORT the
+// console's state before and after: one line a property (buffer, window,
+// colours, modes, cursor, title, code pages, text), "same" or "CHANGED", then
+// what the program left below the user's text and its exit status. Ctrl-C
+// reaches the program; the probe waits it out. Built only for the tests.
+
 #include <windows.h>
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
-std::string utf8Of(const std::wstring& text) {
-  const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                       nullptr, 0, nullptr, nullptr);
-  std::string bytes(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size,
-                      nullptr, nullptr);
-  return bytes;
+constexpr UINT kUserCodePage = 850;
+constexpr WORD kUserColours = 0x1F;
+constexpr SHORT kUserRows = 300;
+const wchar_t* const kUserTitle = L"the user's console";
+const wchar_t* const kUserText = L"C:\\> the user's own line\n";
+
+struct Property {
+  const char* name;
+  std::string value;
+};
+
+HANDLE openConsole(const wchar_t* name) {
+  return CreateFileW(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                     nullptr, OPEN_EXISTING, 0, nullptr);
 }
 
-void report(FILE* file, const char* when, HANDLE output, HANDLE input) {
-  CONSOLE_SCREEN_BUFFER_INFO info = {};
-  GetConsoleScreenBufferInfo(output, &info);
+std::string narrow(const std::wstring& wide) {
+  std::string text;
+  for (const wchar_t c : wide) text += c < 0x80 ? static_cast<char>(c) : '?';
+  return text;
+}
+
+std::string rowText(HANDLE output, SHORT columns, SHORT row) {
+  std::wstring text(static_cast<std::size_t>(columns), L' ');
+  DWORD read = 0;
+  ReadConsoleOutputCharacterW(output, text.data(), static_cast<DWORD>(columns), {0, row}, &read);
+  text.resize(read);
+  text.erase(text.find_last_not_of(L' ') + 1);
+  return narrow(text);
+}
+
+// The state of the console shown now, and of its input.
+std::vector<Property> consoleState(SHORT textRows) {
+  const HANDLE output = openConsole(L"CONOUT$");
+  const HANDLE input = openConsole(L"CONIN$");
+  CONSOLE_SCREEN_BUFFER_INFOEX info{};
+  info.cbSize = sizeof info;
+  GetConsoleScreenBufferInfoEx(output, &info);
   DWORD outputMode = 0;
   DWORD inputMode = 0;
   GetConsoleMode(output, &outputMode);
   GetConsoleMode(input, &inputMode);
-  CONSOLE_CURSOR_INFO cursor = {};
+  CONSOLE_CURSOR_INFO cursor{};
   GetConsoleCursorInfo(output, &cursor);
-  std::wstring title(32768, L'\0');
-  title.resize(GetConsoleTitleW(title.data(), static_cast<DWORD>(title.size())));
-  std::fprintf(file, "%s:\n", when);
-  std::fprintf(file, "  buffer %d x %d\n", info.dwSize.X, info.dwSize.Y);
-  std::fprintf(file, "  window %d,%d to %d,%d\n", info.srWindow.Left, info.srWindow.Top,
-               info.srWindow.Right, info.srWindow.Bottom);
-  std::fprintf(file, "  output mode 0x%lx\n", static_cast<unsigned long>(outputMode));
-  std::fprintf(file, "  input mode 0x%lx\n", static_cast<unsigned long>(inputMode));
-  std::fprintf(file, "  code pages %u in, %u out\n", GetConsoleCP(), GetConsoleOutputCP());
-  std::fprintf(file, "  attributes 0x%02x\n", info.wAttributes);
-  std::fprintf(file, "  cursor %lu%%, %s\n", static_cast<unsigned long>(cursor.dwSize),
-               cursor.bVisible ? "shown" : "hidden");
-  std::fprintf(file, "  title \"%s\"\n", utf8Of(title).c_str());
+  wchar_t title[256] = {};
+  GetConsoleTitleW(title, 256);
+  std::string colourTable;
+  for (const COLORREF colour : info.ColorTable) colourTable += std::to_string(colour) + ",";
+  std::string text;
+  for (SHORT row = 0; row < textRows; ++row) text += rowText(output, info.dwSize.X, row) + "|";
+  std::vector<Property> state = {
+      {"buffer size", std::to_string(info.dwSize.X) + "x" + std::to_string(info.dwSize.Y)},
+      {"window", std::to_string(info.srWindow.Left) + "," + std::to_string(info.srWindow.Top) +
+                     "-" + std::to_string(info.srWindow.Right) + "," +
+                     std::to_string(info.srWindow.Bottom)},
+      {"attributes", std::to_string(info.wAttributes)},
+      {"colour table", colourTable},
+      {"output mode", std::to_string(outputMode)},
+      {"input mode", std::to_string(inputMode)},
+      {"cursor", std::to_string(cursor.dwSize) + "%, " + (cursor.bVisible ? "shown" : "hidden")},
+      {"title", narrow(title)},
+      {"input code page", std::to_string(GetConsoleCP())},
+      {"output code page", std::to_string(GetConsoleOutputCP())},
+      {"user's text", text},
+  };
+  CloseHandle(output);
+  CloseHandle(input);
+  return state;
 }
 
-// Ctrl-C is the program's: the probe stays to report after it.
-BOOL WINAPI stayOnInterrupt(DWORD) {
+COORD cursorNow() {
+  const HANDLE output = openConsole(L"CONOUT$");
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  GetConsoleScreenBufferInfo(output, &info);
+  CloseHandle(output);
+  return info.dwCursorPosition;
+}
+
+void readyTheUsersConsole() {
+  const HANDLE output = openConsole(L"CONOUT$");
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  GetConsoleScreenBufferInfo(output, &info);
+  SetConsoleScreenBufferSize(output, {info.dwSize.X, kUserRows});
+  SetConsoleTitleW(kUserTitle);
+  SetConsoleCP(kUserCodePage);
+  SetConsoleOutputCP(kUserCodePage);
+  SetConsoleTextAttribute(output, kUserColours);
+  DWORD written = 0;
+  WriteConsoleW(output, kUserText, static_cast<DWORD>(wcslen(kUserText)), &written, nullptr);
+  CloseHandle(output);
+}
+
+BOOL WINAPI waitItOut(DWORD) {
   return TRUE;
 }
 
-// Runs `command` on this console and gives its exit status.
-DWORD run(char* command) {
-  STARTUPINFOA startup = {};
+DWORD runProgram(int argc, wchar_t** argv) {
+  std::wstring command;
+  for (int i = 2; i < argc; ++i) command += std::wstring(i > 2 ? L" \"" : L"\"") + argv[i] + L"\"";
+  STARTUPINFOW startup{};
   startup.cb = sizeof startup;
-  PROCESS_INFORMATION process = {};
-  if (CreateProcessA(nullptr, command, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                     &process) == 0) {
-    return GetLastError();
+  PROCESS_INFORMATION process{};
+  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                      &startup, &process)) {
+    return 255;
   }
   WaitForSingleObject(process.hProcess, INFINITE);
   DWORD status = 0;
   GetExitCodeProcess(process.hProcess, &status);
-  CloseHandle(process.hProcess);
   CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
   return status;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fputs("usage: console_probe REPORT [PROGRAM]\n", stderr);
-    return 2;
+int wmain(int argc, wchar_t** argv) {
+  if (argc < 3) return 2;
+  SetConsoleCtrlHandler(waitItOut, TRUE);
+  readyTheUsersConsole();
+  const SHORT textRows = cursorNow().Y;
+  const std::vector<Property> before = consoleState(textRows);
+  const DWORD status = runProgram(argc, argv);
+  const std::vector<Property> after = consoleState(textRows);
+  FILE* report = _wfopen(argv[1], L"wb");
+  if (report == nullptr) return 2;
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    const bool same = before[i].value == after[i].value;
+    std::fprintf(report, "%s: %s%s%s\n", before[i].name, same ? "same, " : "CHANGED, ",
+                 before[i].value.c_str(), same ? "" : (" -> " + after[i].value).c_str());
   }
-  const HANDLE output =
-      CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                  nullptr, OPEN_EXISTING, 0, nullptr);
-  const HANDLE input =
-      CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                  nullptr, OPEN_EXISTING, 0, nullptr);
-  // Written to a file, as the console itself is what is looked at.
-  FILE* file = std::fopen(argv[1], "w");
-  if (file == nullptr) return 1;
-  if (argc < 3) {
-    report(file, "now", output, input);
-  } else {
-    report(file, "before", output, input);
-    std::fflush(file);
-    SetConsoleCtrlHandler(stayOnInterrupt, TRUE);
-    const DWORD status = run(argv[2]);
-    report(file, "after", output, input);
-    std::fprintf(file, "exit status 0x%lx\n", static_cast<unsigned long>(status));
+  const HANDLE output = openConsole(L"CONOUT$");
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  GetConsoleScreenBufferInfo(output, &info);
+  for (SHORT row = textRows; row < info.dwCursorPosition.Y; ++row) {
+    std::fprintf(report, "left: %s\n", rowText(output, info.dwSize.X, row).c_str());
   }
-  std::fclose(file);
+  std::fprintf(report, "cursor column after: %d\n", info.dwCursorPosition.X);
+  std::fprintf(report, "exit status: 0x%lX\n", static_cast<unsigned long>(status));
+  CloseHandle(output);
+  std::fclose(report);
   return 0;
 }

@@ -5,9 +5,11 @@
 #include "platform/terminal/rendering/row_drawing.h"
 #include "platform/terminal/rendering/scroll_match.h"
 #include "platform/terminal/rendering/terminal_pen.h"
-#include "platform/terminal/rendering/terminal_title.h"
 #include "platform/terminal/rendering/terminal_view_cells.h"
+#include "platform/text/character_width.h"
+#include "platform/text/text_characters.h"
 #include "platform/text/text_encoding.h"
+#include "platform/text/utf8_encoding.h"
 
 namespace {
 
@@ -19,6 +21,33 @@ constexpr std::string_view kClearScreen = "\x1b[H\x1b[2J";
 constexpr std::string_view kHideCursor = "\x1b[?25l";
 constexpr std::string_view kShowCursor = "\x1b[?25h";
 constexpr std::string_view kResetColours = "\x1b[0m";
+constexpr std::string_view kTitleStart = "\x1b]2;";
+constexpr std::string_view kTitleEnd = "\x07";
+// xterm's stack of titles (also VTE's, kitty's, foot's, alacritty's, tmux's):
+// the window's and the icon's titles saved, and given back.
+constexpr std::string_view kPushTitles = "\x1b[22;0t";
+constexpr std::string_view kPopTitles = "\x1b[23;0t";
+
+bool isShowableInTitle(char32_t character, bool utf8) {
+  if (!utf8 && character > static_cast<char32_t>(kLastPrintable)) return false;
+  const CharacterWidth width = characterWidth(character);
+  return width == CharacterWidth::Narrow || width == CharacterWidth::Wide;
+}
+
+// The sequence that sets the terminal's title to `title` as the terminal may
+// show it: cut to the console's 1023 characters, with the replacement for
+// anything that is not a character of one or two cells to show in the
+// locale's encoding.
+void appendTitle(std::string& out, const std::u32string& title, bool utf8) {
+  out += kTitleStart;
+  const std::size_t length = std::min(title.size(), kLongestTitle);
+  for (std::size_t i = 0; i < length; ++i) {
+    const char32_t character = title[i];
+    appendUtf8(out, isShowableInTitle(character, utf8) ? character : replacementCharacter(utf8));
+  }
+  out += kTitleEnd;
+}
+
 }  // namespace
 
 TerminalRenderer::TerminalRenderer()

@@ -12,7 +12,7 @@
 #include "platform/terminal/rendering/terminal_pen.h"
 
 // The one part that knows the terminal's escape sequences, with the files it
-// draws with (the pen, a row's drawing, the scroll match, the title). It
+// draws with (the pen, a row's drawing, the scroll match). It
 // remembers what the terminal shows and turns the difference between that and
 // the model into bytes: changed cells only, the cheapest cursor moves, SGR only where the
 // colours change, and at the end the cursor and colours where the model has
@@ -29,9 +29,12 @@
 // told it is on (setLineFeedReturns).
 class TerminalRenderer {
  public:
+  // What a terminal that cannot tell its size is taken to be.
+  static constexpr Coord kAssumedTerminalSize{80, 24};
+
   TerminalRenderer();
 
-  // The terminal's own size (80 x 24 until set); a model smaller than it is
+  // The terminal's own size (kAssumedTerminalSize until set); a model smaller than it is
   // drawn at the top left with the rest blank, and of a larger one only the
   // view (see render) is drawn. A change of size acts as invalidate().
   // Clamped to at least 1 x 1, and to as many rows as a screen buffer can
@@ -86,7 +89,7 @@ class TerminalRenderer {
   void sendTitle(const ScreenBuffer& model, std::string& out);
   void drawScrolled(Pen& pen, std::string& body, const std::vector<Cell>& target);
 
-  Coord terminalSize_{80, 24};
+  Coord terminalSize_ = kAssumedTerminalSize;
   // Row by row, what the terminal shows; unknown cells match nothing.
   std::vector<Cell> shown_;
   // False until a render has cleared the screen: then the next one repaints whole.

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/terminal/rendering/terminal_colours.h"
-#include "platform/terminal/rendered_terminal.h"
+#include "platform/terminal/rendering/rendered_terminal.h"
 
 namespace {
 

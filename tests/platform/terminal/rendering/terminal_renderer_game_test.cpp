@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/terminal/cursor_following_device.h"
 #include "platform/terminal/rendering/terminal_renderer.h"
-#include "platform/terminal/terminal_view.h"
 #include "support/scoped_locale.h"
 #include "support/scripted_game.h"
 #include "support/vterm_screen.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <ostream>
 
-#include "platform/terminal/rendered_terminal.h"
+#include "platform/terminal/rendering/rendered_terminal.h"
 #include "support/scoped_locale.h"
 #include "support/write_at.h"
 

@@ -5,7 +5,7 @@
 
 #include "support/occurrences.h"
 #include "support/scoped_locale.h"
-#include "platform/terminal/rendered_terminal.h"
+#include "platform/terminal/rendering/rendered_terminal.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/terminal/terminal_view.h"
+#include "platform/terminal/cursor_following_device.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/terminal/rendered_terminal.h"
+#include "platform/terminal/rendering/rendered_terminal.h"
 #include "support/random_draw.h"
 #include "support/scoped_locale.h"
 

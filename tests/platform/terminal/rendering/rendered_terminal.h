@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/terminal/cursor_following_device.h"
 #include "platform/terminal/rendering/terminal_renderer.h"
-#include "platform/terminal/terminal_view.h"
 #include "support/vterm_screen.h"
 
 // A model, the renderer and an emulator wired together as the terminal device

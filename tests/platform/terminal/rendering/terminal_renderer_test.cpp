@@ -7,7 +7,7 @@
 
 #include "support/scoped_locale.h"
 #include "support/write_at.h"
-#include "platform/terminal/rendered_terminal.h"
+#include "platform/terminal/rendering/rendered_terminal.h"
 
 namespace {
 
