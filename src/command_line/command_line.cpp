@@ -27,7 +27,7 @@ std::string quoted(std::string_view argument) {
 }
 
 CommandLine refused(std::string complaint) {
-  return {CommandLineRequest::Refused, std::move(complaint)};
+  return {CommandLineRequest::Refused, std::move(complaint), std::nullopt};
 }
 
 bool asksForHelp(std::string_view word, const SystemConventions& system) {
@@ -68,39 +68,113 @@ std::string interruptAndEndOfInput(const SystemConventions& system) {
 }
 
 std::string helpOption(const SystemConventions& system) {
-  return system.slashQuestionMarkAsksForHelp ? "  -h, --help, /? show this help and exit\n"
-                                             : "  -h, --help     show this help and exit\n";
+  return system.slashQuestionMarkAsksForHelp ? "  -h, --help, /?        show this help and exit\n"
+                                             : "  -h, --help            show this help and exit\n";
 }
+
+// The options that take a file: --sheet FILE or --sheet=FILE.
+struct FileOption {
+  std::string_view name;
+  CommandLineRequest request;
+};
+constexpr FileOption kFileOptions[] = {{"--sheet", CommandLineRequest::Play},
+                                       {"--standings", CommandLineRequest::Standings}};
+
+// Reads the arguments one by one; an option that takes a file takes the next.
+class ArgumentReader {
+ public:
+  ArgumentReader(std::span<const char* const> arguments, const SystemConventions& system)
+      : arguments_(arguments), system_(system) {}
+
+  CommandLine read() {
+    while (next_ < arguments_.size() && commandLine_.request != CommandLineRequest::Refused) {
+      readArgument(arguments_[next_++]);
+    }
+    return finish();
+  }
+
+ private:
+  void readArgument(std::string_view word) {
+    if (optionsEnded_ || !isOption(word, system_)) {
+      commandLine_ = refused("unexpected argument " + quoted(word));
+    } else if (word == "--") {
+      optionsEnded_ = true;
+    } else if (asksForHelp(word, system_)) {
+      help_ = true;
+    } else if (word == "--version") {
+      version_ = true;
+    } else if (!readFileOption(word)) {
+      commandLine_ = refused("unknown option " + quoted(word));
+    }
+  }
+
+  bool readFileOption(std::string_view word) {
+    for (const FileOption& option : kFileOptions) {
+      if (word == option.name) {
+        if (next_ == arguments_.size()) {
+          commandLine_ = refused("option " + quoted(option.name) + " needs a file");
+        } else {
+          takeFile(option, arguments_[next_++]);
+        }
+        return true;
+      }
+      if (word.substr(0, option.name.size() + 1) == std::string(option.name) + "=") {
+        takeFile(option, word.substr(option.name.size() + 1));
+        return true;
+      }
+    }
+    return false;
+  }
+
+  void takeFile(const FileOption& option, std::string_view file) {
+    if (commandLine_.sheetPath) {
+      commandLine_ =
+          refused(option.request == fileRequest_ ? "option " + quoted(option.name) + " given twice"
+                                                 : "--sheet and --standings do not go together");
+      return;
+    }
+    fileRequest_ = option.request;
+    commandLine_.sheetPath = std::string(file);
+  }
+
+  CommandLine finish() {
+    if (commandLine_.request == CommandLineRequest::Refused) return commandLine_;
+    // --help wins over --version, as the usual tools have it, and both over a file.
+    if (help_ || version_) {
+      return {help_ ? CommandLineRequest::Help : CommandLineRequest::Version, "", std::nullopt};
+    }
+    commandLine_.request = fileRequest_;
+    return commandLine_;
+  }
+
+  std::span<const char* const> arguments_;
+  const SystemConventions& system_;
+  std::size_t next_ = 0;
+  bool optionsEnded_ = false;
+  bool help_ = false;
+  bool version_ = false;
+  CommandLineRequest fileRequest_ = CommandLineRequest::Play;
+  CommandLine commandLine_;
+};
 
 }  // namespace
 
 CommandLine readCommandLine(std::span<const char* const> arguments,
                             const SystemConventions& system) {
-  CommandLine commandLine;
-  bool optionsEnded = false;
-  for (const char* argument : arguments) {
-    const std::string_view word = argument;
-    if (optionsEnded || !isOption(word, system)) {
-      return refused("unexpected argument " + quoted(word));
-    }
-    if (word == "--") {
-      optionsEnded = true;
-    } else if (asksForHelp(word, system)) {
-      commandLine.request = CommandLineRequest::Help;
-    } else if (word == "--version") {
-      // --help wins when both are given, as the usual tools do.
-      if (commandLine.request != CommandLineRequest::Help) {
-        commandLine.request = CommandLineRequest::Version;
-      }
-    } else {
-      return refused("unknown option " + quoted(word));
-    }
-  }
-  return commandLine;
+  return ArgumentReader(arguments, system).read();
+}
+
+CommandLine readCommandLine(const std::vector<std::string>& arguments,
+                            const SystemConventions& system) {
+  std::vector<const char*> pointers;
+  for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
+  return readCommandLine(std::span<const char* const>(pointers.data(), pointers.size()), system);
 }
 
 std::string usageText(const SystemConventions& system) {
-  return "Usage: tenvale [--help | --version]\n"
+  return "Usage: tenvale [--sheet FILE]\n"
+         "       tenvale --standings FILE\n"
+         "       tenvale --help | --version\n"
          "Keeps the score of a game of ten-pin bowling for 1 to 6 players in a text\n"
          "terminal: the scoreboard before every ball, the winner after the tenth frame.\n"
          "\n"
@@ -123,9 +197,15 @@ std::string usageText(const SystemConventions& system) {
          "spare), - no pins, F a foul, else the pin count.\n" +
          interruptAndEndOfInput(system) +
          "\n"
-         "Options:\n" +
+         "Options:\n"
+         "      --sheet FILE      play, and add each finished game to the score sheet\n"
+         "                        FILE: a CSV file, one row a bowler, made when missing\n"
+         "      --standings FILE  print the bowlers' standings from the score sheet FILE\n"
+         "                        (games, pins, average, high game, high series) and exit\n" +
          helpOption(system) +
-         "      --version  show the version and exit\n"
+         "      --version         show the version and exit\n"
+         "A game goes to the sheet once its play-again question is answered; one that\n"
+         "could not be written is named at the end, and the exit status is 1.\n"
          "\n"
          "The manual: " +
          std::string(system.manual) + "\n";

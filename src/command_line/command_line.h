@@ -1,28 +1,37 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/system_conventions.h"
 
 // What the arguments ask for. No arguments: the game.
-enum class CommandLineRequest { Play, Help, Version, Refused };
+enum class CommandLineRequest { Play, Help, Version, Standings, Refused };
 
 struct CommandLine {
   CommandLineRequest request = CommandLineRequest::Play;
   // For Refused: the one-line complaint, without the program's name.
   std::string complaint;
+  // For Play: the score sheet the finished games go to, if any. For
+  // Standings: the sheet they are read from.
+  std::optional<std::string> sheetPath;
 };
 
 inline constexpr int kExitNormal = 0;
-// The help or the version could not be written.
+// The help or the version could not be written; a game could not be written
+// to the score sheet.
 inline constexpr int kExitOutputFailed = 1;
+// A command line, a score sheet or a sheet's row that cannot be used.
 inline constexpr int kExitBadUsage = 2;
 
 // The arguments after the program's name.
 // The arguments after the program's name; "/?" is the help where the system
 // takes it so.
 CommandLine readCommandLine(std::span<const char* const> arguments,
+                            const SystemConventions& system = systemConventions());
+CommandLine readCommandLine(const std::vector<std::string>& arguments,
                             const SystemConventions& system = systemConventions());
 
 // The help, in the words of the system it runs on.

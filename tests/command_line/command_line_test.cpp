@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,57 @@ TEST(CommandLine, EachArgumentListAsksForWhatItSays) {
       EXPECT_EQ(got.request, c.request) << "arguments:" << shownArguments(c.arguments);
       EXPECT_EQ(got.complaint, c.complaint) << "arguments:" << shownArguments(c.arguments);
     }
+  }
+}
+
+struct FileCase {
+  std::vector<const char*> arguments;
+  CommandLineRequest request;
+  std::optional<std::string> sheetPath;
+  std::string complaint;
+};
+
+TEST(CommandLine, TheSheetOptionsTakeTheirFileAsTheNextArgumentOrAfterAnEqualsSign) {
+  const std::vector<FileCase> cases = {
+      {{"--sheet", "league.csv"}, CommandLineRequest::Play, "league.csv", ""},
+      {{"--sheet=league.csv"}, CommandLineRequest::Play, "league.csv", ""},
+      {{"--sheet", "-odd.csv"}, CommandLineRequest::Play, "-odd.csv", ""},
+      {{"--sheet="}, CommandLineRequest::Play, "", ""},
+      {{"--sheet", "a=b.csv"}, CommandLineRequest::Play, "a=b.csv", ""},
+      {{"--standings", "league.csv"}, CommandLineRequest::Standings, "league.csv", ""},
+      {{"--standings=league.csv"}, CommandLineRequest::Standings, "league.csv", ""},
+      {{"--sheet", "x", "--help"}, CommandLineRequest::Help, std::nullopt, ""},
+      {{"--standings", "x", "--version"}, CommandLineRequest::Version, std::nullopt, ""},
+      {{"--sheet"}, CommandLineRequest::Refused, std::nullopt, "option '--sheet' needs a file"},
+      {{"--standings"},
+       CommandLineRequest::Refused,
+       std::nullopt,
+       "option '--standings' needs a file"},
+      {{"--sheet", "a", "--sheet", "b"},
+       CommandLineRequest::Refused,
+       std::nullopt,
+       "option '--sheet' given twice"},
+      {{"--sheet", "a", "--standings", "b"},
+       CommandLineRequest::Refused,
+       std::nullopt,
+       "--sheet and --standings do not go together"},
+      {{"--sheet", "a", "extra"},
+       CommandLineRequest::Refused,
+       std::nullopt,
+       "unexpected argument 'extra'"},
+      {{"--", "--sheet", "a"},
+       CommandLineRequest::Refused,
+       std::nullopt,
+       "unexpected argument '--sheet'"},
+      {{"--sheets", "a"}, CommandLineRequest::Refused, std::nullopt, "unknown option '--sheets'"},
+  };
+  for (const FileCase& c : cases) {
+    const CommandLine got = read(c.arguments);
+    std::string shown;
+    for (const char* argument : c.arguments) shown += std::string(" ") + argument;
+    EXPECT_EQ(got.request, c.request) << "arguments:" << shown;
+    EXPECT_EQ(got.sheetPath, c.sheetPath) << "arguments:" << shown;
+    EXPECT_EQ(got.complaint, c.complaint) << "arguments:" << shown;
   }
 }
 
@@ -118,14 +170,14 @@ TEST(CommandLine, TheUsageSaysEachSystemsKeysStatusAndManual) {
   for (const char* line :
        {"\nCtrl-C quits at once (exit status 130); Ctrl-D ends the input, and the balls\n"
         "still to come count as 0 pins.\n\n",
-        "\n  -h, --help     show this help and exit\n", "\nThe manual: man 6 tenvale\n"}) {
+        "\n  -h, --help            show this help and exit\n", "\nThe manual: man 6 tenvale\n"}) {
     EXPECT_NE(posix.find(line), std::string::npos) << line;
   }
   const std::string windows = usageText(kWindows);
   for (const char* line :
        {"\nCtrl-C quits at once (exit status 0xC000013A); Ctrl-Z then Enter ends the\n"
         "input, and the balls still to come count as 0 pins.\n\n",
-        "\n  -h, --help, /? show this help and exit\n",
+        "\n  -h, --help, /?        show this help and exit\n",
         "\nThe manual: README.md, beside tenvale.exe\n"}) {
     EXPECT_NE(windows.find(line), std::string::npos) << line;
   }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One bowler's line of the league's standings.
+struct Standing {
+  std::string bowler;  // the name as typed
+  std::int32_t games = 0;
+  std::int32_t pins = 0;  // the games' scores added up
+  std::int32_t highGame = 0;
+  // The best night: its games' scores added up.
+  std::int32_t highSeries = 0;
+  // As leagues reckon it: the pins over the games, the fraction dropped.
+  std::int32_t average() const { return games == 0 ? 0 : pins / games; }
+  friend bool operator==(const Standing&, const Standing&) = default;
+};
+
+struct StandingsReading {
+  std::vector<Standing> standings;  // best average first, ties by name
+  // When a row is not one the sheet can hold: its line and why.
+  int faultLine = 0;
+  std::string fault;
+};
+
+// The standings of a score sheet's text.
+StandingsReading readStandings(std::string_view sheet);
+
+// The standings as the program prints them: a heading, then a line per
+// bowler, in columns by width.
+std::string standingsText(const std::vector<Standing>& standings);

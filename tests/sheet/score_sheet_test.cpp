@@ -1,0 +1,141 @@
+#include "sheet/score_sheet.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "sheet/local_time.h"
+#include "sheet/sheet_rows.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ScoreSheetFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    directory_ = fs::temp_directory_path() / (std::string("tenvale-sheet-") + test->name());
+    fs::remove_all(directory_);
+    fs::create_directories(directory_);
+  }
+  void TearDown() override { fs::remove_all(directory_); }
+
+  std::string path(const std::string& name) const { return (directory_ / name).string(); }
+
+  static std::string contents(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream read;
+    read << in.rdbuf();
+    return read.str();
+  }
+  static void write(const std::string& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+  }
+
+  fs::path directory_;
+};
+
+SheetGame game(std::int32_t number) {
+  SheetGame played;
+  played.started = std::chrono::system_clock::now();
+  played.lane = 1;
+  played.game = number;
+  played.bowlers = {{"Ann", std::vector<Ball>(12, Ball{10, false}), 300},
+                    {"Bob, Jr", std::vector<Ball>(20, Ball{0, true}), 0}};
+  return played;
+}
+
+const std::string kHeaderLine = std::string(kSheetHeader) + "\r\n";
+
+TEST_F(ScoreSheetFile, ANewFileGetsTheHeaderWithTheFirstGameAndEachGameItsRows) {
+  const std::string file = path("league.csv");
+  SheetOpening opening = ScoreSheet::open(file);
+  ASSERT_TRUE(opening.sheet) << opening.refusal;
+  EXPECT_EQ(contents(file), "") << "nothing is written before a game is over";
+  opening.sheet->append(game(1));
+  opening.sheet->append(game(2));
+  EXPECT_TRUE(opening.sheet->allWritten());
+  EXPECT_EQ(opening.sheet->unwrittenReport(), "");
+  EXPECT_EQ(contents(file), kHeaderLine + sheetRows(game(1)) + sheetRows(game(2)));
+  const std::string started = localTimeText(game(1).started);
+  EXPECT_EQ(sheetRows(game(1)),
+            started + ",1,1,Ann,X,X,X,X,X,X,X,X,X,XXX,300,10 10 10 10 10 10 10 10 10 10 10 10\r\n" +
+                started +
+                ",1,1,\"Bob, Jr\",FF,FF,FF,FF,FF,FF,FF,FF,FF,FF,0,"
+                "F F F F F F F F F F F F F F F F F F F F\r\n");
+}
+
+TEST_F(ScoreSheetFile, ASheetIsAppendedToAsItIsWhicheverLineEndsItHas) {
+  struct AppendCase {
+    std::string before;
+    std::string lead;  // what goes between the sheet and the new rows
+  };
+  const AppendCase cases[] = {
+      {"", kHeaderLine},
+      {kHeaderLine, ""},
+      {std::string(kSheetHeader) + "\n", ""},
+      {std::string(kSheetHeader), "\r\n"},
+      {kHeaderLine + "a row someone cut short", "\r\n"},
+  };
+  int index = 0;
+  for (const AppendCase& c : cases) {
+    const std::string file = path("sheet" + std::to_string(index++) + ".csv");
+    write(file, c.before);
+    SheetOpening opening = ScoreSheet::open(file);
+    ASSERT_TRUE(opening.sheet) << c.before << ": " << opening.refusal;
+    opening.sheet->append(game(3));
+    EXPECT_EQ(contents(file), c.before + c.lead + sheetRows(game(3))) << c.before;
+  }
+}
+
+TEST_F(ScoreSheetFile, AFileThatIsNotASheetIsRefusedAndLeftAsItWas) {
+  const std::string foreign = path("budget.csv");
+  const std::string before = "date,amount\r\n2026-12-01,12.50\r\n";
+  write(foreign, before);
+  const SheetOpening opening = ScoreSheet::open(foreign);
+  EXPECT_FALSE(opening.sheet);
+  EXPECT_EQ(opening.refusal, "tenvale: the score sheet '" + foreign +
+                                 "' is refused: its first line is not the score sheet's header\n");
+  EXPECT_EQ(contents(foreign), before);
+
+  for (const std::string& start :
+       {std::string(kSheetHeader) + ",extra\r\n", std::string(kSheetHeader).substr(0, 20),
+        "\xEF\xBB\xBF" + kHeaderLine, " " + kHeaderLine}) {
+    const std::string file = path("near.csv");
+    write(file, start);
+    EXPECT_FALSE(ScoreSheet::open(file).sheet) << start;
+    EXPECT_EQ(contents(file), start);
+  }
+}
+
+TEST_F(ScoreSheetFile, APathThatCannotBeAppendedToIsRefusedWithTheSystemsReason) {
+  const SheetOpening missingFolder = ScoreSheet::open(path("no/such/folder.csv"));
+  EXPECT_FALSE(missingFolder.sheet);
+  EXPECT_NE(missingFolder.refusal.find("folder.csv' is refused: "), std::string::npos)
+      << missingFolder.refusal;
+  const SheetOpening folder = ScoreSheet::open(directory_.string());
+  EXPECT_FALSE(folder.sheet);
+  EXPECT_EQ(folder.refusal.back(), '\n');
+  EXPECT_EQ(folder.refusal.find('\n'), folder.refusal.size() - 1) << "one line";
+}
+
+TEST_F(ScoreSheetFile, AControlInTheFilesNameReachesTheMessageAsHexOnly) {
+  const SheetOpening opening = ScoreSheet::open(directory_.string() + "/no\x1b]0;x\x07/\xff.csv");
+  ASSERT_FALSE(opening.sheet);
+  EXPECT_NE(opening.refusal.find("no\\x1B]0;x\\x07/\\xFF.csv"), std::string::npos)
+      << opening.refusal;
+}
+
+TEST(SheetRows, ANameIsWrittenAsWellFormedUtf8AndGuardedAndQuotedAsItNeeds) {
+  SheetGame played;
+  played.bowlers = {{"=Zo\xC3\xAB\xFF,\xF0\x9F\x98\x80", {Ball{3, false}}, 3}};
+  const std::string rows = sheetRows(played);
+  EXPECT_NE(rows.find(",1,1,\"'=Zo\xC3\xAB\xEF\xBF\xBD,\xF0\x9F\x98\x80\",3,,,,,,,,,,3,3\r\n"),
+            std::string::npos)
+      << rows;
+}
+
+}  // namespace
