@@ -25,8 +25,11 @@ run_prefix() {
 for ((length = 0; length <= size; ++length)); do
   run_prefix "$length"
   # The input is the same each time, so a real hang hangs again; a machine
-  # too busy to start Wine's process in time does not, once.
-  [ "$status" -eq 124 ] && run_prefix "$length"
+  # too busy to start Wine's process in time does not, nor does a Wine client
+  # that lost its server while it was going away.
+  if [ "$status" -eq 124 ] || grep -q '^wine client error' "$workdir/stderr"; then
+    run_prefix "$length"
+  fi
   if [ "$status" -ne 0 ] || [ -s "$workdir/stderr" ]; then
     echo "FAIL: the first $length bytes: exit status $status (124: still running after ${limit}s)"
     head -c 2000 "$workdir/stderr"
