@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/model/screen_buffer.h"
 #include "platform/terminal/key_decoder.h"
 #include "platform/terminal/line_editor.h"
-#include "platform/model/screen_buffer.h"
 
 // Standard input for the fuzzers: the bytes of one input taken as keys typed
 // at a terminal, read as the program's keyboard reads them there: decoded into

@@ -24,8 +24,9 @@ inline constexpr Coord kTerminalLargestWindow{32767, 32767};
 
 // Plays `lines` on a console of `size` whose display can show `largestWindow`,
 // seen through a terminal of `viewRows` rows.
-ScriptedGame playScriptedGame(const std::vector<std::string>& lines, Coord size = kDefaultConsoleSize,
-                              Coord largestWindow = {84, 46}, int viewRows = 32767);
+ScriptedGame playScriptedGame(const std::vector<std::string>& lines,
+                              Coord size = kDefaultConsoleSize, Coord largestWindow = {84, 46},
+                              int viewRows = 32767);
 
 // The script of one whole game of `players` players named `names` (Ann, Bob,
 // ... when empty): ten frames of balls drawn from `seed`, strikes, spares and

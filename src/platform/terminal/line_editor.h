@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/terminal/key_decoder.h"
 #include "platform/model/screen_buffer.h"
+#include "platform/terminal/key_decoder.h"
 
 // The answer being typed at a question, drawn into the console as the
 // console's own echo would draw it: at the cursor where the question left it,

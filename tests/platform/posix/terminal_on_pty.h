@@ -19,13 +19,13 @@
 #include <vector>
 
 #include "console/console_state.h"
-#include "run/application.h"
 #include "platform/posix/posix_terminal_input.h"
 #include "platform/posix/posix_terminal_output.h"
 #include "platform/posix/terminal_signals.h"
 #include "platform/terminal/terminal_device.h"
 #include "platform/terminal/terminal_device_console.h"
 #include "platform/terminal/terminal_keyboard.h"
+#include "run/application.h"
 #include "support/scoped_locale.h"
 #include "support/standard_input.h"
 #include "support/vterm_screen.h"

@@ -17,13 +17,13 @@
 #include <vector>
 
 #include "console/console_state.h"
-#include "run/application.h"
 #include "platform/posix/posix_terminal_output.h"
 #include "platform/posix/terminal_on_pty.h"
 #include "platform/posix/terminal_signals.h"
 #include "platform/terminal/terminal_device.h"
 #include "platform/terminal/terminal_device_console.h"
 #include "platform/terminal/terminal_keyboard.h"
+#include "run/application.h"
 #include "support/occurrences.h"
 #include "support/scoped_locale.h"
 #include "support/scripted_game.h"

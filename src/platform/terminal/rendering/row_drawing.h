@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/console_types.h"
-#include "platform/terminal/rendering/terminal_pen.h"
 #include "platform/model/screen_buffer.h"
+#include "platform/terminal/rendering/terminal_pen.h"
 
 // Matches no cell a model can hold.
 inline constexpr Cell kUnknownCell{0xFFFFFFFF, kDefaultAttributes, 1};

@@ -3,8 +3,8 @@
 #include <regex>
 #include <string>
 
-#include "platform/terminal/rendering/terminal_colours.h"
 #include "platform/terminal/rendering/rendered_terminal.h"
+#include "platform/terminal/rendering/terminal_colours.h"
 
 namespace {
 

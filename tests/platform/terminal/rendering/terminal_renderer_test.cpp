@@ -5,9 +5,9 @@
 #include <functional>
 #include <ostream>
 
+#include "platform/terminal/rendering/rendered_terminal.h"
 #include "support/scoped_locale.h"
 #include "support/write_at.h"
-#include "platform/terminal/rendering/rendered_terminal.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/terminal/rendering/rendered_terminal.h"
 #include "support/occurrences.h"
 #include "support/scoped_locale.h"
-#include "platform/terminal/rendering/rendered_terminal.h"
 
 namespace {
 
