@@ -15,7 +15,7 @@ start_watched_game() {
   printf '%s\n' 'read go' 'trap : INT' 'env "$@"' 'echo "[exit $?]"' 'exec sleep 600' >"$TMUX_WORK/watched"
   tmx new-session -d -s "$session" -x "$TMUX_WINDOW_COLUMNS" -y "$TMUX_WINDOW_ROWS" \
     "sh '$TMUX_WORK/watched' $* '$TENVALE'"
-  tmx pipe-pane -o -t "$session" "cat >>'$TMUX_WORK/$session.bytes'"
+  pipe_output "$session" "$TMUX_WORK/$session.bytes"
   tmx send-keys -t "$session" Enter
 }
 
@@ -34,6 +34,7 @@ for term in dumb unset; do
   status=$(wait_for_exit "$term")
   [[ $status == 0 ]] || { show_screen "$term"; fail "TERM $term: exit status $status"; }
   bytes="$TMUX_WORK/$term.bytes"
+  wait_for_pipe "$term" "$bytes"
   grep -q -F " The winner for this game is Ann with 60 points!" "$bytes" || fail "TERM $term: no results"
   if grep -q $'\e' "$bytes"; then
     grep -a -o $'\e.\{0,8\}' "$bytes" | head -n 5 | cat -v >&2
@@ -56,6 +57,7 @@ fi
 tmx send-keys -t plain C-d
 status=$(wait_for_exit plain)
 [[ $status == 0 ]] || fail "NO_COLOR: exit status $status"
+wait_for_pipe plain "$TMUX_WORK/plain.bytes"
 grep -q -F "The team scored" "$TMUX_WORK/plain.bytes" || fail "NO_COLOR: no results screen"
 # Every SGR the game sent: only reset, bold and not bold.
 sgr=$(grep -a -o $'\e\[[0-9;]*m' "$TMUX_WORK/plain.bytes" | sort -u | tr '\n' ' ' | cat -v)

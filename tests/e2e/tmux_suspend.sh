@@ -64,6 +64,11 @@ wait_for_text job "Current player's turn: Ann"
 tmx send-keys -t job C-c
 wait_for_text job '$'
 type_line job "stty -g >$TMUX_WORK/after"
-sleep 0.3
+# The shell makes the file before stty writes its one line into it.
+deadline=$((SECONDS + TMUX_WAIT_SECONDS))
+until [[ -s $TMUX_WORK/after && -z $(tail -c 1 "$TMUX_WORK/after") ]]; do
+  ((SECONDS < deadline)) || fail "stty never wrote the settings after Ctrl-C"
+  sleep 0.02
+done
 cmp -s "$TMUX_WORK/before" "$TMUX_WORK/after" || fail "the terminal's settings did not come back after Ctrl-C"
 echo "PASS"

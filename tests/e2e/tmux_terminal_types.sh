@@ -18,7 +18,7 @@ start_piped_game() {
   tmx new-session -d -s "$session" -x "$TMUX_WINDOW_COLUMNS" -y "$TMUX_WINDOW_ROWS" \
     "sh '$TMUX_WORK/$session.sh'"
   tmx select-pane -t "$session" -T "before the game"
-  tmx pipe-pane -o -t "$session" "cat >>'$TMUX_WORK/$session.bytes'"
+  pipe_output "$session" "$TMUX_WORK/$session.bytes"
   tmx send-keys -t "$session" Enter
 }
 
@@ -41,6 +41,7 @@ for term in unset empty dumb vt100 xterm-mono; do
   # No background anywhere, no colour on a terminal without any.
   colours=$(COLOUR_MAP_BOLD=1 shown_colours "$term") || exit 1
   bytes="$TMUX_WORK/$term.bytes"
+  wait_for_pipe "$term" "$bytes"
   grep -q -a -F ']2;PWNED' "$bytes" || fail "TERM $term: the name's text is not shown"
   grep -q -a -F $'\e]2;PWNED' "$bytes" && fail "TERM $term: the name's title sequence reached the terminal"
   grep -q -a -F $'\e[41m' "$bytes" && fail "TERM $term: the name's colour reached the terminal"

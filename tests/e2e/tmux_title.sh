@@ -86,12 +86,13 @@ expect_title job "$kBefore" "after a stop, fg and the end of the game"
 printf '%s\n' 'read go' 'env -u TMUX TERM=screen "$@"' 'echo "[exit $?]"' 'exec sleep 600' >"$TMUX_WORK/watched"
 tmx new-session -d -s screen -x "$TMUX_WINDOW_COLUMNS" -y "$TMUX_WINDOW_ROWS" \
   "sh '$TMUX_WORK/watched' '$TENVALE'"
-tmx pipe-pane -o -t screen "cat >>'$TMUX_WORK/screen-bytes'"
+pipe_output screen "$TMUX_WORK/screen-bytes"
 tmx send-keys -t screen Enter
 wait_for_text screen "Please enter the number of players (1-6):"
 tmx send-keys -t screen C-d
 status=$(wait_for_exit screen)
 [[ $status == 0 ]] || fail "TERM=screen: exit status $status"
+wait_for_pipe screen "$TMUX_WORK/screen-bytes"
 grep -q -F "Tenvale Bowling!" "$TMUX_WORK/screen-bytes" || fail "pipe-pane saw no title at all"
 grep -q -F -- "$kPushTitle" "$TMUX_WORK/screen-bytes" && fail "TERM=screen was sent a title push"
 grep -q -F -- "$kPopTitle" "$TMUX_WORK/screen-bytes" && fail "TERM=screen was sent a title pop"

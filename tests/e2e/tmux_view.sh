@@ -32,15 +32,14 @@ type_ahead() {
 }
 
 # A key, and the screen drawn after it.
-press() {
-  tmx send-keys -t "$1" "$2"
-  sleep 0.05
-  wait_for_calm "$1"
-}
+press() { press_keys "$1" "$2"; }
 
 cursor_shows() { [[ $(pane_format "$1" '#{cursor_flag}') == 1 ]]; }
 # The bytes the program has sent to its window since the pipe started.
-bytes_shown() { stat -c %s "$TMUX_WORK/$1.out"; }
+bytes_shown() {
+  wait_for_pipe "$1" "$TMUX_WORK/$1.out"
+  stat -c %s "$TMUX_WORK/$1.out"
+}
 
 balls_of_frames() {
   local frames=$1 players=$2 i
@@ -68,9 +67,8 @@ for players in 1 3 6; do
     type_ahead "$session" "$players" "${NAMES[@]:0:players}"
     mapfile -t balls < <(balls_of_frames 4 "$players")
     type_ahead "$session" "${balls[@]}"
-    tmx pipe-pane -o -t "$session" "cat >>'$TMUX_WORK/$session.out'"
+    pipe_output "$session" "$TMUX_WORK/$session.out"
   done
-  sleep 0.1
   # The view moved away from the question and back, in the middle of the game.
   press "$keyed" NPage
   press "$keyed" PPage
@@ -82,7 +80,6 @@ for players in 1 3 6; do
     type_ahead "$session" "${balls[@]}"
     wait_for_text "$session" "Would you like to play again?"
   done
-  sleep 0.1
   plain_bytes=$(bytes_shown "$plain")
   keyed_bytes=$(($(bytes_shown "$keyed") - moved))
   ((plain_bytes == keyed_bytes)) ||
@@ -102,9 +99,7 @@ for players in 1 3 6; do
   cursor_shows "$keyed" || fail "$keyed: no cursor after Page Down"
   press "$keyed" PPage
   expect_final_board "$keyed" "$players"
-  tmx send-keys -t "$keyed" -l n
-  sleep 0.05
-  wait_for_calm "$keyed"
+  press_keys "$keyed" -l n
   [[ $(cursor_of "$keyed") == "$((${question%,*} + 1)),${question#*,}" ]] ||
     { show_screen "$keyed"; fail "$keyed: a typed key does not bring the question back"; }
   [[ $(screen_row "$keyed" "${question#*,}") == " Would you like to play again? n" ]] ||
@@ -123,9 +118,7 @@ done
 type_in_view() {
   local session=$1 text=$2 columns=$3 i cursor row
   for ((i = 0; i < ${#text}; ++i)); do
-    tmx send-keys -t "$session" -l -- "${text:i:1}"
-    sleep 0.02
-    wait_for_calm "$session"
+    press_keys "$session" -l -- "${text:i:1}"
     cursor=$(cursor_of "$session")
     ((${cursor%,*} < columns)) || fail "$session: the cursor is off the window at $cursor"
     row=$(screen_row "$session" "${cursor#*,}")

@@ -147,16 +147,62 @@ type_line() { tmx send-keys -t "$1" -l -- "$2" && tmx send-keys -t "$1" Enter; }
 # How many bytes the program of session $1 has read so far.
 bytes_read() { sed -n 's/^rchar: //p' "/proc/$(game_pid "$1")/io" 2>/dev/null; }
 
-# Types a line, waits until the program has read it and the screen is drawn.
-answer() {
-  local session=$1 before deadline=$((SECONDS + TMUX_WAIT_SECONDS))
-  before=$(bytes_read "$session")
-  type_line "$session" "$2"
+# Polls until the program of session $1 has read more than $2 bytes in all,
+# then until its screen is drawn: a screen that is calm before the key has
+# even got to the program says nothing about the key.
+wait_for_read() {
+  local session=$1 before=$2 what=$3 deadline=$((SECONDS + TMUX_WAIT_SECONDS))
   until (($(bytes_read "$session") > before)); do
-    ((SECONDS < deadline)) || fail "the program of $session never read '$2'"
+    ((SECONDS < deadline)) || fail "the program of $session never read $what"
     sleep 0.01
   done
   wait_for_calm "$session"
+}
+
+# Types a line, waits until the program has read it and the screen is drawn.
+answer() {
+  local before
+  before=$(bytes_read "$1")
+  type_line "$1" "$2"
+  wait_for_read "$1" "$before" "'$2'"
+}
+
+# Sends keys (send-keys arguments after the session), waits until the program
+# has read them and the screen is drawn.
+press_keys() {
+  local session=$1 before
+  shift
+  before=$(bytes_read "$session")
+  tmx send-keys -t "$session" "$@"
+  wait_for_read "$session" "$before" "$*"
+}
+
+# Pipes what the pane of session $1 gets from the program into file $2, by a
+# cat whose pid goes into $2.pid for wait_for_pipe.
+pipe_output() {
+  tmx pipe-pane -o -t "$1" "echo \$\$ >'$2.pid'; exec cat >>'$2'"
+}
+
+# Polls until file $2 holds all the pane of session $1 has got so far: after a
+# round trip to the server, which hands the bytes to the pipe as it draws them,
+# the cat waits on its empty socket (or pipe, in other versions of tmux). Where the kernel does not say what a process
+# waits on, the cat asleep with the file's size the same in two polls counts.
+wait_for_pipe() {
+  local session=$1 file=$2 pid size wchan before="" deadline=$((SECONDS + TMUX_WAIT_SECONDS))
+  while :; do
+    [[ $(pane_format "$session" '#{pane_pipe}') == 1 ]] || fail "the pane of $session pipes nothing"
+    pid=$(cat "$file.pid" 2>/dev/null)
+    size=$(stat -c %s "$file" 2>/dev/null)
+    wchan=$(cat "/proc/${pid:-0}/wchan" 2>/dev/null)
+    if [[ -n $pid && -n $size && $(stat -c %s "$file") == "$size" ]]; then
+      [[ $wchan == *unix_stream_read* || $wchan == *pipe_read* || $wchan == *pipe_wait* ]] && return 0
+      [[ -z $wchan || $wchan == 0 ]] && [[ $(cut -d' ' -f3 "/proc/$pid/stat" 2>/dev/null) == S && $size == "$before" ]] &&
+        return 0
+    fi
+    ((SECONDS < deadline)) || fail "the pipe of $session never caught up"
+    before=$size
+    sleep 0.02
+  done
 }
 
 # Registers one player per name, each given as the bytes typed, in hex, and
