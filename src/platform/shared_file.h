@@ -55,6 +55,8 @@ class SharedFile {
   explicit SharedFile(std::intptr_t handle) : handle_(handle) {}
   void close();
 
+  // No descriptor on POSIX, INVALID_HANDLE_VALUE on Windows.
+  static constexpr std::intptr_t kNoFile = -1;
   std::intptr_t handle_;
 };
 

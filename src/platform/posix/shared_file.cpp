@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr std::intptr_t kNoFile = -1;
-
 std::string systemReason(int error) {
   return std::strerror(error);
 }
@@ -62,23 +60,6 @@ SharedFileOpening SharedFile::open(const std::string& path) {
   }
   failWritesBeyondTheSizeLimit();
   return {SharedFile(fd), ""};
-}
-
-SharedFile::SharedFile(SharedFile&& other) noexcept : handle_(other.handle_) {
-  other.handle_ = kNoFile;
-}
-
-SharedFile& SharedFile::operator=(SharedFile&& other) noexcept {
-  if (this != &other) {
-    close();
-    handle_ = other.handle_;
-    other.handle_ = kNoFile;
-  }
-  return *this;
-}
-
-SharedFile::~SharedFile() {
-  close();
 }
 
 void SharedFile::close() {

@@ -8,8 +8,6 @@
 
 namespace {
 
-const std::intptr_t kNoFile = reinterpret_cast<std::intptr_t>(INVALID_HANDLE_VALUE);
-
 // Far past any sheet's end, so that the lock, which Windows enforces on the
 // bytes it covers, keeps out the other lanes and not the readers.
 constexpr DWORD kLockByteHigh = 0x40000000;
@@ -85,23 +83,6 @@ SharedFileOpening SharedFile::open(const std::string& path) {
   const HANDLE handle = openPath(path, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS, reason);
   if (handle == INVALID_HANDLE_VALUE) return {std::nullopt, reason};
   return {SharedFile(reinterpret_cast<std::intptr_t>(handle)), ""};
-}
-
-SharedFile::SharedFile(SharedFile&& other) noexcept : handle_(other.handle_) {
-  other.handle_ = kNoFile;
-}
-
-SharedFile& SharedFile::operator=(SharedFile&& other) noexcept {
-  if (this != &other) {
-    close();
-    handle_ = other.handle_;
-    other.handle_ = kNoFile;
-  }
-  return *this;
-}
-
-SharedFile::~SharedFile() {
-  close();
 }
 
 void SharedFile::close() {
