@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/windows/console_interrupt_cases.h"
 #include "platform/windows/console_interrupts.h"
 #include "platform/windows/private_screen_buffer.h"
 #include "platform/windows/windows_console_device.h"
@@ -194,26 +195,6 @@ INSTANTIATE_TEST_SUITE_P(
         ClosingCase{"NothingAbove", "\n\n\n question? ", {}}),
     [](const testing::TestParamInfo<ClosingCase>& info) { return std::string(info.param.name); });
 
-// The parent of the test takes no part in the interrupts it sends its child.
-BOOL WINAPI swallowInterrupt(DWORD) {
-  return TRUE;
-}
-
-struct InterruptCase {
-  const char* name;
-  DWORD event;
-  // Through the console, as a key would send it; otherwise the handler is
-  // called as the system calls it. Wine's console sends no Ctrl-Break to a
-  // process group and has no window to close.
-  bool throughTheConsole;
-};
-
-std::wstring consoleTitle() {
-  wchar_t title[256] = {};
-  GetConsoleTitleW(title, 256);
-  return title;
-}
-
 // Each interrupt, in a child process that stands where the game does, on the
 // console's own buffer, which the test's process shares with it: that buffer
 // is shown again as it was, the title is put back and the child ends as
@@ -244,13 +225,7 @@ TEST_P(InterruptedGame, ShowsTheUsersBufferAsItWas) {
         device->setTitle(U"Tenvale Bowling!");
         device->writeText("drawing in yellow");
         device->flush();
-        if (interrupt.throughTheConsole) {
-          GenerateConsoleCtrlEvent(interrupt.event, 0);
-          Sleep(5000);
-        } else {
-          handleConsoleInterrupt(interrupt.event);
-        }
-        std::exit(0);
+        raiseInterrupt(interrupt);
       },
       testing::ExitedWithCode(static_cast<int>(STATUS_CONTROL_C_EXIT)), "");
   SetConsoleCtrlHandler(swallowInterrupt, FALSE);
@@ -265,12 +240,6 @@ TEST_P(InterruptedGame, ShowsTheUsersBufferAsItWas) {
   CloseHandle(user);
 }
 
-INSTANTIATE_TEST_SUITE_P(Events, InterruptedGame,
-                         testing::Values(InterruptCase{"CtrlC", CTRL_C_EVENT, true},
-                                         InterruptCase{"CtrlBreak", CTRL_BREAK_EVENT, false},
-                                         InterruptCase{"Close", CTRL_CLOSE_EVENT, false}),
-                         [](const testing::TestParamInfo<InterruptCase>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Events, InterruptedGame, kInterruptCases, interruptCaseName);
 
 }  // namespace

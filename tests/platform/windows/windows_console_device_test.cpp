@@ -14,6 +14,7 @@
 
 #include "console/console_operations.h"
 #include "console/console_state.h"
+#include "platform/windows/console_interrupt_cases.h"
 #include "platform/windows/private_screen_buffer.h"
 #include "run/application.h"
 #include "support/scripted_game.h"
@@ -182,12 +183,6 @@ TEST(WindowsConsoleDevice, SetsTheWindowTitle) {
   SetConsoleTitleW(before);
 }
 
-std::wstring consoleTitle() {
-  wchar_t title[256] = {};
-  GetConsoleTitleW(title, 256);
-  return title;
-}
-
 TEST(WindowsConsoleDevice, GivesTheConsoleItsColoursAndTitleBackAtTheEnd) {
   PrivateScreenBuffer console;
   const std::wstring before = consoleTitle();
@@ -293,11 +288,6 @@ TEST(WindowsConsoleDevice, WholeGamesShowWhatTheConsoleModelShows) {
 
 namespace {
 
-// The parent of the test takes no part in the interrupts it sends its child.
-BOOL WINAPI swallowInterrupt(DWORD) {
-  return TRUE;
-}
-
 HANDLE activeScreenBuffer() {
   return CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                      nullptr, OPEN_EXISTING, 0, nullptr);
@@ -308,15 +298,6 @@ WORD attributesOf(HANDLE console) {
   GetConsoleScreenBufferInfo(console, &info);
   return info.wAttributes;
 }
-
-struct InterruptCase {
-  const char* name;
-  DWORD event;
-  // Through the console, as a key would send it; otherwise the handler is
-  // called as the system calls it. Wine's console sends no Ctrl-Break to a
-  // process group and has no window to close.
-  bool throughTheConsole;
-};
 
 // Each interrupt, in a child process that stands where the game does: the
 // colours and the title it set are put back and it ends as Windows ends a console program
@@ -340,13 +321,7 @@ TEST_P(ConsoleInterrupts, RestoreTheColoursAndTitleAndEndTheProgram) {
         device->setTitle(U"Tenvale Bowling!");
         device->writeText("drawing in yellow");
         device->flush();
-        if (interrupt.throughTheConsole) {
-          GenerateConsoleCtrlEvent(interrupt.event, 0);
-          Sleep(5000);
-        } else {
-          handleConsoleInterrupt(interrupt.event);
-        }
-        std::exit(0);
+        raiseInterrupt(interrupt);
       },
       testing::ExitedWithCode(static_cast<int>(STATUS_CONTROL_C_EXIT)), "");
   SetConsoleCtrlHandler(swallowInterrupt, FALSE);
@@ -357,12 +332,6 @@ TEST_P(ConsoleInterrupts, RestoreTheColoursAndTitleAndEndTheProgram) {
   CloseHandle(console);
 }
 
-INSTANTIATE_TEST_SUITE_P(Events, ConsoleInterrupts,
-                         testing::Values(InterruptCase{"CtrlC", CTRL_C_EVENT, true},
-                                         InterruptCase{"CtrlBreak", CTRL_BREAK_EVENT, false},
-                                         InterruptCase{"Close", CTRL_CLOSE_EVENT, false}),
-                         [](const testing::TestParamInfo<InterruptCase>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Events, ConsoleInterrupts, kInterruptCases, interruptCaseName);
 
 }  // namespace
