@@ -37,21 +37,7 @@ export DISPLAY
 "$wineserver" -p </dev/null >/dev/null 2>&1
 "$wine" wineboot --init </dev/null >/dev/null 2>&1
 
-# The game of the Linux pictures (doc/make-pictures.sh): Ann and Bob, each list
-# one player's frames, a ball a word.
-ann=(X "7 2" "9 /" X "8 1" X "6 3" "9 -" X "X 9 /")
-bob=("5 4" X "6 3" "7 /" "9 -" "8 /" X "7 2" "9 /" "8 1")
-pins_of() {
-  local first=0 ball
-  for ball in $1; do
-    case $ball in
-      X) echo 10 ;;
-      /) echo $((10 - first)) ;;
-      -) echo 0; first=0 ;;
-      *) echo "$ball"; first=$ball ;;
-    esac
-  done
-}
+source "$here/picture_game.bash"
 # The registration and the first five frames of both players: the board at
 # Ann's sixth.
 keys() {
