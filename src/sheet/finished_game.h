@@ -14,9 +14,9 @@
 enum class ScoreKind { Bowled, Absent, Vacancy, Substitute };
 
 struct GameBowler {
-  std::string name;                      // as typed
-  std::vector<Ball> balls;               // every ball in order; none for an absent bowler or a vacancy
-  std::int32_t score = 0;                // the game's total; an absent bowler's or a vacancy's set score
+  std::string name;         // as typed
+  std::vector<Ball> balls;  // every ball in order; none for an absent bowler or a vacancy
+  std::int32_t score = 0;   // the game's total; an absent bowler's or a vacancy's set score
   std::optional<std::int32_t> handicap;  // in a league night; else none
   std::string team;                      // in a league match; else empty
   ScoreKind kind = ScoreKind::Bowled;
