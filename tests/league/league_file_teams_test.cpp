@@ -88,7 +88,7 @@ TEST(LeagueFileTeams, ABadTeamIsRefusedWithItsLineAndKey) {
        "line 3, key 'scores.absent': not a whole number\n"},
       // The bytes of a name reach the terminal escaped.
       {"name = \"T\"\n[[team]]\nname = \"Ti\\u001b gers\"\nbowlers = []\n",
-       "line 3, key 'team.name': 'Ti\\x1b gers' is not one word\n"},
+       "line 3, key 'team.name': 'Ti\\x1B gers' is not one word\n"},
   };
   for (const auto& example : cases) {
     const LeagueReading reading = readLeagueText(example.text, kPath);
