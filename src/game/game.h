@@ -11,6 +11,7 @@
 #include "scoring/player.h"
 #include "screens/game_view.h"
 #include "screens/night_series.h"
+#include "game/lineup_questions.h"
 #include "screens/presentation.h"
 
 inline constexpr int kFewestPlayers = 1;
@@ -29,6 +30,13 @@ struct GameHooks {
   std::function<void(const Game&)> gameFinal;
   // The night so far with this game the last, for its results screen.
   std::function<NightSeries(const Game&)> series;
+  // In a league match: the registration's questions, in place of the count
+  // and the names.
+  std::shared_ptr<LineupQuestions> lineup;
+  // In a league match: the league's tables for the results screen.
+  std::function<void(const Game&, ResultsView&)> leagueTables;
+  // True once the game on the board is its night's last: "same" cannot go on.
+  std::function<bool(const Game&)> nightOver;
 };
 
 struct Game {
@@ -81,6 +89,8 @@ struct Game {
   void playFrame();
   // The players' frames and the turn from `balls` alone.
   void replayBalls();
+  // The registration of a league match; false when the input ended first.
+  bool askLineup();
   // The next game of the same bowlers: no registration, the board straight away.
   void startWithSameBowlers();
 };
