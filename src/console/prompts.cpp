@@ -53,6 +53,12 @@ Answer nextWord() {
 
 }  // namespace
 
+bool isOneWord(std::string_view text) {
+  return !text.empty() && std::none_of(text.begin(), text.end(), [](char byte) {
+    return isWordSeparator(static_cast<unsigned char>(byte));
+  });
+}
+
 std::string readWord() {
   return nextWord().text;
 }

@@ -35,6 +35,10 @@ bool isFoul(std::string_view answer);
 // "same" in any letter case: play again with the same bowlers.
 bool isSame(std::string_view answer);
 
+// Whether the text could be one answer: not empty, and no byte of it one
+// that separates the words.
+bool isOneWord(std::string_view text);
+
 // Reads the next word from standard input as the prompts do, without a prompt.
 std::string readWord();
 // True once the end of standard input has been met, even right after a last

@@ -95,8 +95,7 @@ bool Game::setup() {
 // Measured in columns, so that every name taken fits the board's name field;
 // one of only marks takes none.
 NameCheck Game::validateName(std::string_view name) const {
-  const int width = columnWidth(name);
-  if (width < kShortestName || width > kLongestName) return NameCheck::BadLength;
+  if (!hasNameWidth(name)) return NameCheck::BadLength;
   for (const Player& player : players) {
     if (player.name == name) return NameCheck::Duplicate;
   }

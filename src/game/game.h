@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/name_check.h"
 #include "scoring/ball.h"
+#include "scoring/name_check.h"
 #include "scoring/player.h"
 #include "screens/game_view.h"
 #include "screens/night_series.h"
