@@ -1,0 +1,136 @@
+#include "screens/handicap_table.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string_view>
+
+#include "console/console_operations.h"
+#include "screens/best_sentence.h"
+
+namespace {
+
+constexpr std::string_view kBowlerHead = "Bowler";
+constexpr std::string_view kScoreHead = "Score";
+constexpr std::string_view kHandicapHead = "Hdcp";
+constexpr std::string_view kTotalHead = "Total";
+
+int widthOf(std::string_view text) {
+  return columnWidth(text);
+}
+
+std::string rightAligned(std::string_view text, int width) {
+  const int pad = std::max(0, width - widthOf(text));
+  return std::string(static_cast<std::size_t>(pad), ' ') + std::string(text);
+}
+
+// A label over columns that span `width`, set off by dashes.
+std::string spanned(std::string_view label, int width) {
+  const int dashes = std::max(0, width - static_cast<int>(label.size()) - 2);
+  const auto left = static_cast<std::size_t>(dashes / 2);
+  const auto right = static_cast<std::size_t>(dashes - dashes / 2);
+  return std::string(left, '-') + ' ' + std::string(label) + ' ' + std::string(right, '-');
+}
+
+// The numbers of one bowler's line, in the order shown.
+std::vector<std::string> numbersOf(const BowlerHandicapLine& bowler, bool withSeries) {
+  const std::int32_t game = bowler.scores.empty() ? 0 : bowler.scores.back();
+  std::vector<std::string> numbers = {std::to_string(game), std::to_string(bowler.handicap),
+                                      std::to_string(handicapGame(bowler))};
+  if (withSeries) {
+    numbers.push_back(std::to_string(scratchSeries(bowler)));
+    numbers.push_back(std::to_string(handicapSeries(bowler)));
+  }
+  return numbers;
+}
+
+struct Columns {
+  int name = widthOf(kBowlerHead);
+  std::vector<int> numbers;
+
+  int span(std::size_t first, std::size_t count) const {
+    int width = 0;
+    for (std::size_t i = first; i < first + count; ++i) width += (width > 0 ? 1 : 0) + numbers[i];
+    return width;
+  }
+};
+
+Columns columnsOf(const HandicapTable& table, bool withSeries) {
+  Columns columns;
+  const std::string_view heads[] = {kScoreHead, kHandicapHead, kTotalHead, kScoreHead, kTotalHead};
+  const std::size_t count = withSeries ? 5 : 3;
+  for (std::size_t i = 0; i < count; ++i) columns.numbers.push_back(widthOf(heads[i]));
+  for (const BowlerHandicapLine& bowler : table.bowlers) {
+    columns.name = std::max(columns.name, widthOf(bowler.name));
+    const std::vector<std::string> numbers = numbersOf(bowler, withSeries);
+    for (std::size_t i = 0; i < count; ++i) {
+      columns.numbers[i] = std::max(columns.numbers[i], widthOf(numbers[i]));
+    }
+  }
+  return columns;
+}
+
+std::string lineOf(std::string_view name, const std::vector<std::string>& numbers,
+                   const Columns& columns) {
+  std::string line = rightAligned(name, columns.name);
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    line += ' ' + rightAligned(numbers[i], columns.numbers[i]);
+  }
+  return line;
+}
+
+std::string groupHeadsOf(const Columns& columns, bool withSeries) {
+  std::string heads = std::string(static_cast<std::size_t>(columns.name), ' ');
+  heads += ' ' + spanned("Game", columns.span(0, 3));
+  if (withSeries) heads += ' ' + spanned("Series", columns.span(3, 2));
+  return heads;
+}
+
+}  // namespace
+
+std::int32_t handicapGame(const BowlerHandicapLine& bowler) {
+  return (bowler.scores.empty() ? 0 : bowler.scores.back()) + bowler.handicap;
+}
+
+std::int32_t scratchSeries(const BowlerHandicapLine& bowler) {
+  std::int32_t total = 0;
+  for (const std::int32_t score : bowler.scores) total += score;
+  return total;
+}
+
+std::int32_t handicapSeries(const BowlerHandicapLine& bowler) {
+  return scratchSeries(bowler) + bowler.handicap * static_cast<std::int32_t>(bowler.scores.size());
+}
+
+std::vector<std::string> handicapLines(const HandicapTable& table, int width) {
+  // The series starts with the night's second game.
+  bool withSeries = false;
+  for (const BowlerHandicapLine& bowler : table.bowlers) withSeries |= bowler.scores.size() > 1;
+  const Columns columns = columnsOf(table, withSeries);
+
+  std::vector<std::string> lines = {"Game " + std::to_string(table.gameNumber) + " with handicap",
+                                    groupHeadsOf(columns, withSeries)};
+  std::vector<std::string> heads = {std::string(kScoreHead), std::string(kHandicapHead),
+                                    std::string(kTotalHead)};
+  if (withSeries) heads.insert(heads.end(), {std::string(kScoreHead), std::string(kTotalHead)});
+  lines.push_back(lineOf(kBowlerHead, heads, columns));
+  for (const BowlerHandicapLine& bowler : table.bowlers) {
+    lines.push_back(lineOf(bowler.name, numbersOf(bowler, withSeries), columns));
+  }
+  lines.emplace_back();
+
+  std::vector<Contender> games;
+  std::vector<Contender> series;
+  for (const BowlerHandicapLine& bowler : table.bowlers) {
+    games.push_back({bowler.name, handicapGame(bowler)});
+    series.push_back({bowler.name, handicapSeries(bowler)});
+  }
+  for (std::string& line : bestSentence("Best game with handicap:", games, width)) {
+    lines.push_back(std::move(line));
+  }
+  if (withSeries) {
+    for (std::string& line : bestSentence("Best series with handicap:", series, width)) {
+      lines.push_back(std::move(line));
+    }
+  }
+  return lines;
+}
