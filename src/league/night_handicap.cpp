@@ -15,6 +15,16 @@ NightHandicap nightHandicapOf(const League& league, const BowlerRecords& records
                               std::string_view bowler) {
   NightHandicap night;
   night.average = averageAtNightStart(league, records.of(bowler), league.bowlerNamed(bowler));
-  if (night.average && league.handicap) night.handicap = handicapFor(*league.handicap, *night.average);
+  if (night.average && league.handicap)
+    night.handicap = handicapFor(*league.handicap, *night.average);
   return night;
+}
+
+std::vector<std::int32_t> nightHandicaps(const League& league, const BowlerRecords& records,
+                                         const std::vector<std::string>& bowlers) {
+  std::vector<std::int32_t> handicaps;
+  for (const std::string& bowler : bowlers) {
+    handicaps.push_back(nightHandicapOf(league, records, bowler).handicap);
+  }
+  return handicaps;
 }

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "league/bowler_records.h"
 #include "league/league.h"
@@ -25,3 +27,7 @@ std::optional<std::int32_t> averageAtNightStart(const League& league, const Bowl
 // The bowler's average and handicap for a night that starts with `records`.
 NightHandicap nightHandicapOf(const League& league, const BowlerRecords& records,
                               std::string_view bowler);
+
+// Each bowler's handicap for the night, in their order.
+std::vector<std::int32_t> nightHandicaps(const League& league, const BowlerRecords& records,
+                                         const std::vector<std::string>& bowlers);

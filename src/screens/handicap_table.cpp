@@ -6,6 +6,7 @@
 
 #include "console/console_operations.h"
 #include "screens/best_sentence.h"
+#include "screens/series_table.h"
 
 namespace {
 
@@ -32,12 +33,13 @@ std::string spanned(std::string_view label, int width) {
 }
 
 // The numbers of one bowler's line, in the order shown.
-std::vector<std::string> numbersOf(const BowlerHandicapLine& bowler, bool withSeries) {
+std::vector<std::string> numbersOf(const BowlerSeries& bowler, bool withSeries) {
   const std::int32_t game = bowler.scores.empty() ? 0 : bowler.scores.back();
-  std::vector<std::string> numbers = {std::to_string(game), std::to_string(bowler.handicap),
+  std::vector<std::string> numbers = {std::to_string(game),
+                                      std::to_string(bowler.handicap.value_or(0)),
                                       std::to_string(handicapGame(bowler))};
   if (withSeries) {
-    numbers.push_back(std::to_string(scratchSeries(bowler)));
+    numbers.push_back(std::to_string(seriesTotal(bowler)));
     numbers.push_back(std::to_string(handicapSeries(bowler)));
   }
   return numbers;
@@ -54,12 +56,12 @@ struct Columns {
   }
 };
 
-Columns columnsOf(const HandicapTable& table, bool withSeries) {
+Columns columnsOf(const NightSeries& series, bool withSeries) {
   Columns columns;
   const std::string_view heads[] = {kScoreHead, kHandicapHead, kTotalHead, kScoreHead, kTotalHead};
   const std::size_t count = withSeries ? 5 : 3;
   for (std::size_t i = 0; i < count; ++i) columns.numbers.push_back(widthOf(heads[i]));
-  for (const BowlerHandicapLine& bowler : table.bowlers) {
+  for (const BowlerSeries& bowler : series.bowlers) {
     columns.name = std::max(columns.name, widthOf(bowler.name));
     const std::vector<std::string> numbers = numbersOf(bowler, withSeries);
     for (std::size_t i = 0; i < count; ++i) {
@@ -87,48 +89,47 @@ std::string groupHeadsOf(const Columns& columns, bool withSeries) {
 
 }  // namespace
 
-std::int32_t handicapGame(const BowlerHandicapLine& bowler) {
-  return (bowler.scores.empty() ? 0 : bowler.scores.back()) + bowler.handicap;
+bool isLeagueNight(const NightSeries& series) {
+  return !series.bowlers.empty() && series.bowlers.front().handicap.has_value();
 }
 
-std::int32_t scratchSeries(const BowlerHandicapLine& bowler) {
-  std::int32_t total = 0;
-  for (const std::int32_t score : bowler.scores) total += score;
-  return total;
+std::int32_t handicapGame(const BowlerSeries& bowler) {
+  return (bowler.scores.empty() ? 0 : bowler.scores.back()) + bowler.handicap.value_or(0);
 }
 
-std::int32_t handicapSeries(const BowlerHandicapLine& bowler) {
-  return scratchSeries(bowler) + bowler.handicap * static_cast<std::int32_t>(bowler.scores.size());
+std::int32_t handicapSeries(const BowlerSeries& bowler) {
+  return seriesTotal(bowler) +
+         bowler.handicap.value_or(0) * static_cast<std::int32_t>(bowler.scores.size());
 }
 
-std::vector<std::string> handicapLines(const HandicapTable& table, int width) {
+std::vector<std::string> handicapLines(const NightSeries& series, int width) {
   // The series starts with the night's second game.
-  bool withSeries = false;
-  for (const BowlerHandicapLine& bowler : table.bowlers) withSeries |= bowler.scores.size() > 1;
-  const Columns columns = columnsOf(table, withSeries);
+  const bool withSeries = series.gameNumbers.size() > 1;
+  const Columns columns = columnsOf(series, withSeries);
+  const std::int32_t game = series.gameNumbers.empty() ? 0 : series.gameNumbers.back();
 
-  std::vector<std::string> lines = {"Game " + std::to_string(table.gameNumber) + " with handicap",
+  std::vector<std::string> lines = {"Game " + std::to_string(game) + " with handicap",
                                     groupHeadsOf(columns, withSeries)};
   std::vector<std::string> heads = {std::string(kScoreHead), std::string(kHandicapHead),
                                     std::string(kTotalHead)};
   if (withSeries) heads.insert(heads.end(), {std::string(kScoreHead), std::string(kTotalHead)});
   lines.push_back(lineOf(kBowlerHead, heads, columns));
-  for (const BowlerHandicapLine& bowler : table.bowlers) {
+  for (const BowlerSeries& bowler : series.bowlers) {
     lines.push_back(lineOf(bowler.name, numbersOf(bowler, withSeries), columns));
   }
   lines.emplace_back();
 
   std::vector<Contender> games;
-  std::vector<Contender> series;
-  for (const BowlerHandicapLine& bowler : table.bowlers) {
+  std::vector<Contender> nights;
+  for (const BowlerSeries& bowler : series.bowlers) {
     games.push_back({bowler.name, handicapGame(bowler)});
-    series.push_back({bowler.name, handicapSeries(bowler)});
+    nights.push_back({bowler.name, handicapSeries(bowler)});
   }
   for (std::string& line : bestSentence("Best game with handicap:", games, width)) {
     lines.push_back(std::move(line));
   }
   if (withSeries) {
-    for (std::string& line : bestSentence("Best series with handicap:", series, width)) {
+    for (std::string& line : bestSentence("Best series with handicap:", nights, width)) {
       lines.push_back(std::move(line));
     }
   }
