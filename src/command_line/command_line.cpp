@@ -252,6 +252,11 @@ std::string usageText(const SystemConventions& system) {
          "            (a letter of any script takes one column, a Chinese or\n"
          "            Japanese character or an emoji two)\n"
          "  0 to 10   how many pins the ball hit\n"
+         "  x         at the pins question, all ten pins, where ten stand: a strike, or\n"
+         "            a spare after a 0 or a foul\n"
+         "  /         at the pins question, on the second ball at a rack, the pins still\n"
+         "            standing: a spare\n"
+         "  -         at the pins question, no pins\n"
          "  f, foul   at the pins question, a foul: it counts 0 and is marked F\n"
          "  undo      at the pins question, takes back the last ball (again and again,\n"
          "            back to the game's first); at the play-again question, the\n"
@@ -259,10 +264,12 @@ std::string usageText(const SystemConventions& system) {
          "  y, yes    play again, with new players\n"
          "  same      play again with the same players in the same order; from a night's\n"
          "            second game on, its series shows beside the trophy\n"
-         "Any other answer to \"play again\" ends the run; f, foul, undo, y, yes and same\n"
-         "are taken in any letter case. The board shows a frame once it is complete:\n"
-         "X and - a strike, / a spare (X for a 10 after a 0 or a foul: it scores as a\n"
-         "spare), - no pins, F a foul, else the pin count.\n" +
+         "  score     at the pins question, every player's total so far, without taking\n"
+         "            a turn (the board shows them already: there the question stands)\n"
+         "Any other answer to \"play again\" ends the run; x, f, foul, undo, score, y, yes\n"
+         "and same are taken in any letter case. The board shows a frame once it is\n"
+         "complete: X and - a strike, / a spare (X for a 10 after a 0 or a foul: it\n"
+         "scores as a spare), - no pins, F a foul, else the pin count.\n" +
          interruptAndEndOfInput(system) +
          "\n"
          "Options:\n"

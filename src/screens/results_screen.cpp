@@ -87,17 +87,18 @@ void printBesideTrophy(std::vector<std::string> lines) {
 
 }  // namespace
 
-void screens::drawResults(const GameView& game) {
+void screens::drawResults(const ResultsView& results) {
+  const GameView& game = results.game;
   drawScoreboard(game);
 
   setTextColor(kYellow);
   printTrophy();
   // A league night shows its table in the series' place from its first game;
   // elsewhere a night of one game has no series to show.
-  if (isLeagueNight(game.series)) {
-    printBesideTrophy(handicapLines(game.series, kSeriesWidth));
-  } else if (game.series.gameNumbers.size() > 1) {
-    printBesideTrophy(seriesLines(game.series, kSeriesWidth));
+  if (isLeagueNight(results.series)) {
+    printBesideTrophy(handicapLines(results.series, kSeriesWidth));
+  } else if (results.series.gameNumbers.size() > 1) {
+    printBesideTrophy(seriesLines(results.series, kSeriesWidth));
   }
   setTextColor(kLightGrey);
 
