@@ -221,9 +221,10 @@ TEST(CommandLine, TheUsageNamesEveryWordAQuestionTakesAndTheManual) {
     for (const std::string_view word :
          {std::string_view("1 to 6"), std::string_view("0 to 10"), std::string_view("undo"),
           std::string_view("yes"), std::string_view("same"), std::string_view("foul"),
-          std::string_view(" F "), std::string_view("Ctrl-C"), std::string_view("--help"),
-          std::string_view("--version"), system->endOfInputKeys, system->interruptedStatus,
-          system->manual}) {
+          std::string_view("  x "), std::string_view("  / "), std::string_view("  - "),
+          std::string_view("score"), std::string_view(" F "), std::string_view("Ctrl-C"),
+          std::string_view("--help"), std::string_view("--version"), system->endOfInputKeys,
+          system->interruptedStatus, system->manual}) {
       EXPECT_NE(usage.find(word), std::string::npos) << word;
     }
     std::size_t start = 0;
