@@ -83,6 +83,7 @@ constexpr FileOption kFileOptions[] = {{"--sheet", CommandLineRequest::Play},
 constexpr std::string_view kLaneOption = "--lane";
 constexpr std::string_view kTeamsOption = "--teams";
 constexpr std::string_view kTeamOption = "--team";
+constexpr std::string_view kLeagueOption = "--league";
 constexpr std::int32_t kHighestLane = 99;
 
 // Plain decimal digits, 1 to 99 (a leading 0 allowed, as "07").
@@ -121,6 +122,7 @@ class ArgumentReader {
       version_ = true;
     } else if (readLaneOption(word)) {
     } else if (readTeamOption(word)) {
+    } else if (readLeagueOption(word)) {
     } else if (!readFileOption(word)) {
       commandLine_ = refused("unknown option " + quoted(word));
     }
@@ -162,9 +164,9 @@ class ArgumentReader {
       std::optional<std::string_view> value;
       if (word == option) {
         if (next_ == arguments_.size()) {
-          commandLine_ = refused("option " + quoted(option) +
-                                 (option == kTeamsOption ? " needs two teams, as Tigers,Lions"
-                                                         : " needs a team"));
+          commandLine_ = refused(
+              "option " + quoted(option) +
+              (option == kTeamsOption ? " needs two teams, as Tigers,Lions" : " needs a team"));
           return true;
         }
         value = arguments_[next_++];
@@ -202,6 +204,22 @@ class ArgumentReader {
     } else {
       commandLine_.laneTeam = std::string(value);
     }
+  }
+
+  bool readLeagueOption(std::string_view word) {
+    if (word != kLeagueOption && word.substr(0, kLeagueOption.size() + 1) != "--league=") {
+      return false;
+    }
+    if (commandLine_.leaguePath) {
+      commandLine_ = refused("option '--league' given twice");
+    } else if (word.size() > kLeagueOption.size()) {
+      commandLine_.leaguePath = std::string(word.substr(kLeagueOption.size() + 1));
+    } else if (next_ == arguments_.size()) {
+      commandLine_ = refused("option '--league' needs a file");
+    } else {
+      commandLine_.leaguePath = std::string(arguments_[next_++]);
+    }
+    return true;
   }
 
   bool readFileOption(std::string_view word) {

@@ -25,6 +25,8 @@ struct CommandLine {
   // this lane bowls when each team has a lane of its own (--team A).
   std::optional<std::pair<std::string, std::string>> teams = std::nullopt;
   std::optional<std::string> laneTeam = std::nullopt;
+  // For Play and Standings: the league file, if any.
+  std::optional<std::string> leaguePath = std::nullopt;
 };
 
 inline constexpr int kExitNormal = 0;

@@ -169,7 +169,8 @@ bool Game::askLineup() {
        question = hooks.lineup->question()) {
     players.clear();
     for (const std::string& name : hooks.lineup->bowlers()) players.emplace_back().name = name;
-    const std::string word = promptWord(presentation->lineupQuestion(players, said + question).c_str());
+    const std::string word =
+        promptWord(presentation->lineupQuestion(players, said + question).c_str());
     if (inputEnded() && word.empty()) return false;
     said = hooks.lineup->answer(word);
   }

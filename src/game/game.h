@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "game/lineup_questions.h"
 #include "scoring/ball.h"
 #include "scoring/name_check.h"
 #include "scoring/player.h"
 #include "screens/game_view.h"
 #include "screens/night_series.h"
-#include "game/lineup_questions.h"
 #include "screens/presentation.h"
 
 inline constexpr int kFewestPlayers = 1;

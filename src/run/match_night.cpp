@@ -211,9 +211,8 @@ std::vector<std::string> MatchNight::bowlers() const {
     }
     // As the answers stand: an absent bowler leaves the lane, a substitute joins it.
     for (const std::string& bowler : teams_[side].bowlers) {
-      const auto absence =
-          std::find_if(absences_.absences.begin(), absences_.absences.end(),
-                       [&bowler](const Absence& a) { return a.bowler == bowler; });
+      const auto absence = std::find_if(absences_.absences.begin(), absences_.absences.end(),
+                                        [&bowler](const Absence& a) { return a.bowler == bowler; });
       if (absence == absences_.absences.end()) {
         names.push_back(bowler);
       } else if (absence->substitute) {
@@ -339,7 +338,8 @@ MatchTable MatchNight::tableFor(std::int32_t gameNumber, const std::vector<std::
     if (lastGame && static_cast<std::int32_t>(games.games[side].size()) >= league_.match.games) {
       result.seriesWithHandicap = outcome.series[side].withHandicap();
     }
-    if (lastGame && outcome.seriesHalves) result.seriesPoints = pointsText((*outcome.seriesHalves)[side]);
+    if (lastGame && outcome.seriesHalves)
+      result.seriesPoints = pointsText((*outcome.seriesHalves)[side]);
   }
   return table;
 }
@@ -348,7 +348,7 @@ void MatchNight::addPlacesToSeries(NightSeries& series) const {
   for (BowlerSeries& bowler : series.bowlers) {
     for (const std::size_t side : laneSides()) {
       for (const GameBowler& place : places_[side]) {
-        if (place.kind == ScoreKind::Substitute && place.name == bowler.name) bowler.mark = "s";
+        if (place.kind == ScoreKind::Substitute && place.name == bowler.name) bowler.name += "(s)";
       }
     }
   }
@@ -356,24 +356,9 @@ void MatchNight::addPlacesToSeries(NightSeries& series) const {
     for (const GameBowler& place : places_[side]) {
       if (bowlsOnTheLane(place)) continue;
       BowlerSeries& set = series.bowlers.emplace_back();
-      set.name = place.name;
+      set.name = place.kind == ScoreKind::Absent ? place.name + "(a)" : place.name;
       set.scores.assign(series.gameNumbers.size(), place.score);
       set.handicap = place.handicap.value_or(0);
-      set.mark = place.kind == ScoreKind::Absent ? "a" : "v";
     }
   }
-}
-
-std::string MatchNight::teamLine(std::int32_t gameNumber, const std::vector<std::string>& names,
-                                 const std::vector<std::int32_t>& scores) const {
-  const MatchGames games = gamesWith(gameNumber, names, scores);
-  std::string line;
-  for (std::size_t side = 0; side < 2; ++side) {
-    const auto game = games.games[side].find(gameNumber);
-    if (game == games.games[side].end()) continue;
-    const std::string total = std::to_string(game->second.scratch);
-    line += line.empty() ? " " + teams_[side].name + " scored a total of " + total + " points"
-                         : ", " + teams_[side].name + " " + total + " points";
-  }
-  return line + ".\n\n";
 }

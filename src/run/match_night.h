@@ -64,11 +64,9 @@ class MatchNight : public LineupQuestions {
   // bowlers' names and scores in the order of turns.
   MatchTable tableFor(std::int32_t gameNumber, const std::vector<std::string>& names,
                       const std::vector<std::int32_t>& scores) const;
-  // The places without turns, for the series beside the trophy.
+  // The places without turns, for the series beside the trophy; a
+  // substitute marked (s), an absent bowler (a), a vacancy by its name.
   void addPlacesToSeries(NightSeries& series) const;
-  // The spec's team line: each team's total in place of the lane's.
-  std::string teamLine(std::int32_t gameNumber, const std::vector<std::string>& names,
-                       const std::vector<std::int32_t>& scores) const;
 
  private:
   enum class Phase { FirstTeam, SecondTeam, Absences, Done };

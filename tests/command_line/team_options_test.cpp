@@ -38,8 +38,14 @@ TEST(TeamOptions, EachArgumentListGivesTheMatchOrItsComplaint) {
        {},
        {},
        "the team 'Bears' is not one of --teams"},
-      {{"--teams", "Ti\x1b,Lions", "--team", "\x1b"}, {}, {}, "the team '\\x1B' is not one of --teams"},
-      {{"--standings", "s.csv", "--teams", "A,B"}, {}, {}, "--teams and --standings do not go together"},
+      {{"--teams", "Ti\x1b,Lions", "--team", "\x1b"},
+       {},
+       {},
+       "the team '\\x1B' is not one of --teams"},
+      {{"--standings", "s.csv", "--teams", "A,B"},
+       {},
+       {},
+       "--teams and --standings do not go together"},
   };
   for (const auto& example : cases) {
     const CommandLine line = readCommandLine(example.arguments);
