@@ -9,6 +9,9 @@ if ! command -v strace >/dev/null || ! strace -qq -o /dev/null true 2>/dev/null;
   exit 77
 fi
 
+# The leak check stops the program's threads by ptrace, which strace holds:
+# other tests check the leaks.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 trace=$TMUX_WORK/trace
 sheet=$TMUX_WORK/sheet.csv
 tmx new-session -d -s sync -x "$TMUX_WINDOW_COLUMNS" -y "$TMUX_WINDOW_ROWS" \
@@ -29,7 +32,8 @@ ask same
 for ball in {1..20}; do ask 4; done
 wait_for_text sync "Would you like to play again?"
 type_line sync "no"
-[[ $(wait_for_exit sync) == 0 ]] || fail "the run did not end with status 0"
+status=$(wait_for_exit sync)
+[[ $status == 0 ]] || { show_screen sync; fail "the run ended with status $status"; }
 
 # The sheet's descriptor: the one its header was written to.
 fd=$(sed -n 's/^[0-9]* *write(\([0-9]*\), "started,.*/\1/p' "$trace" | head -n 1)
