@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/console_operations.h"
+#include "screens/handicap_table.h"
 #include "screens/scoreboard.h"
 #include "screens/series_table.h"
 #include "screens/trophy_drawing.h"
@@ -72,9 +73,8 @@ void printTrophy() {
 // Beside the trophy just printed, from its first row on; each line ends with a
 // line end so that, where there is no console to place it, the series follows
 // the trophy line by line. The cursor goes back below the trophy.
-void printSeries(const NightSeries& series) {
+void printBesideTrophy(std::vector<std::string> lines) {
   const int top = cursorPosition().row - kTrophyRows;
-  std::vector<std::string> lines = seriesLines(series, kSeriesWidth);
   if (lines.size() > kSeriesMostLines) lines.resize(kSeriesMostLines);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     moveCursor(kSeriesColumn, top + static_cast<int>(i));
@@ -87,13 +87,19 @@ void printSeries(const NightSeries& series) {
 
 }  // namespace
 
-void screens::drawResults(const GameView& game) {
+void screens::drawResults(const ResultsView& results) {
+  const GameView& game = results.game;
   drawScoreboard(game);
 
   setTextColor(kYellow);
   printTrophy();
-  // A night of one game has no series to show.
-  if (game.series.gameNumbers.size() > 1) printSeries(game.series);
+  // A league night shows its table in the series' place from its first game;
+  // elsewhere a night of one game has no series to show.
+  if (isLeagueNight(results.series)) {
+    printBesideTrophy(handicapLines(results.series, kSeriesWidth));
+  } else if (results.series.gameNumbers.size() > 1) {
+    printBesideTrophy(seriesLines(results.series, kSeriesWidth));
+  }
   setTextColor(kLightGrey);
 
   const Standing standing = standingOf(game.players);
