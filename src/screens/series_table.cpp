@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "console/console_operations.h"
+#include "platform/text/listed_names.h"
+#include "screens/best_total.h"
 
 namespace {
 
@@ -92,25 +94,13 @@ std::string bowlerLineOf(const BowlerSeries& bowler, const Columns& columns) {
 
 // The words of the best-series sentence; a name is never split.
 std::vector<std::string> bestSeriesWords(const NightSeries& series) {
-  std::int32_t best = 0;
-  std::vector<std::string> names;
-  for (const BowlerSeries& bowler : series.bowlers) {
-    const std::int32_t total = seriesTotal(bowler);
-    if (total > best) {
-      best = total;
-      names.clear();
-    }
-    if (total == best) names.push_back(bowler.name);
-  }
+  BestTotal best;
+  for (const BowlerSeries& bowler : series.bowlers) best.offer(bowler.name, seriesTotal(bowler));
   std::vector<std::string> words = {"Best", "series:"};
-  if (names.size() > 1) words.insert(words.end(), {"a", "tie", "between"});
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    const bool beforeLast = i + 2 == names.size();
-    const bool beforeOthers = i + 2 < names.size();
-    words.push_back(names[i] + (beforeOthers ? "," : ""));
-    if (beforeLast) words.push_back("and");
-  }
-  words.insert(words.end(), {"with", std::to_string(best), "points"});
+  if (best.names.size() > 1) words.insert(words.end(), {"a", "tie", "between"});
+  const std::vector<std::string> names = listedWords(best.names);
+  words.insert(words.end(), names.begin(), names.end());
+  words.insert(words.end(), {"with", std::to_string(best.total), "points"});
   return words;
 }
 
