@@ -6,15 +6,15 @@
 # For contributors: `make format` formats the sources, `make check-format`
 # fails on one that is not, `make lint` runs clang-tidy (`.clang-tidy`).
 
-BUILD_PACKAGES := cmake g++ ninja-build libncurses-dev
+BUILD_PACKAGES := cmake g++ ninja-build libncurses-dev libtomlplusplus-dev
 TEST_PACKAGES := $(BUILD_PACKAGES) pkg-config libgtest-dev libvterm-dev tmux valgrind time mandoc python3
 BENCH_PACKAGES := $(BUILD_PACKAGES) pkg-config libvterm-dev
-FUZZ_PACKAGES := cmake ninja-build libncurses-dev clang libclang-rt-14-dev pkg-config libvterm-dev
+FUZZ_PACKAGES := cmake ninja-build libncurses-dev libtomlplusplus-dev clang libclang-rt-14-dev pkg-config libvterm-dev
 DEB_PACKAGES := $(BUILD_PACKAGES) dpkg-dev file lintian mandoc
 PICTURE_PACKAGES := $(BUILD_PACKAGES) xvfb xterm imagemagick fonts-dejavu-core
 WINDOWS_PICTURE_PACKAGES := $(WINDOWS_PACKAGES) wine64 xvfb xdotool imagemagick
 CONTRAST_PACKAGES := $(BUILD_PACKAGES) xvfb xterm xdotool imagemagick
-WINDOWS_PACKAGES := cmake ninja-build g++-mingw-w64-x86-64-posix python3 zip
+WINDOWS_PACKAGES := cmake ninja-build libtomlplusplus-dev g++-mingw-w64-x86-64-posix python3 zip
 WINDOWS_ZIP_CHECK_PACKAGES := $(WINDOWS_PACKAGES) unzip binutils
 WINDOWS_TEST_PACKAGES := $(TEST_PACKAGES) $(WINDOWS_PACKAGES) googletest wine64 bsdutils
 FORMAT_PACKAGES := clang-format

@@ -26,7 +26,6 @@
 #include "platform/terminal/terminal_device_console.h"
 #include "platform/terminal/terminal_keyboard.h"
 #include "run/application.h"
-#include "run/sheet_record.h"
 #include "sheet/score_sheet.h"
 #include "support/scripted_game.h"
 #include "support/standard_input.h"
@@ -100,10 +99,10 @@ Timing playOnPty(const std::vector<std::string>& script, ScoreSheet* sheet) {
     StandardInputFrom input(keyboard);
     installConsoleDevice(std::move(device));
     const auto started = Clock::now();
-    playWholeRun([&](const Night& night, const FinishedGame& game) {
+    playWholeRun([&](const FinishedGame& game) {
       if (sheet == nullptr) return;
       const auto before = Clock::now();
-      sheet->append(sheetGameOf(night, game));
+      sheet->append(game);
       const std::chrono::duration<double, std::micro> took = Clock::now() - before;
       timing.appendMicroseconds.push_back(took.count());
     });

@@ -8,6 +8,6 @@ function(tenvale_layer_check layer)
   set_tests_properties(layers.${layer} PROPERTIES LABELS layers)
 endfunction()
 
-foreach(layer platform console scoring screens game sheet run command_line)
+foreach(layer platform console scoring screens game sheet league run command_line)
   tenvale_layer_check(${layer})
 endforeach()

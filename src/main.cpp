@@ -6,7 +6,6 @@
 #include "console/console_session.h"
 #include "platform/command_line_arguments.h"
 #include "run/application.h"
-#include "run/sheet_record.h"
 #include "sheet/score_sheet.h"
 #include "sheet/standings_report.h"
 
@@ -49,8 +48,8 @@ int play(const std::optional<std::string>& sheetPath) {
     sheet = std::move(opening.sheet);
   }
   startConsoleSession();
-  playWholeRun([&sheet](const Night& night, const FinishedGame& game) {
-    if (sheet) sheet->append(sheetGameOf(night, game));
+  playWholeRun([&sheet](const FinishedGame& game) {
+    if (sheet) sheet->append(game);
   });
   endConsoleSession();
   if (sheet && !sheet->allWritten()) {

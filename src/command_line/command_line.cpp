@@ -80,6 +80,20 @@ struct FileOption {
 constexpr FileOption kFileOptions[] = {{"--sheet", CommandLineRequest::Play},
                                        {"--standings", CommandLineRequest::Standings}};
 
+constexpr std::string_view kLaneOption = "--lane";
+constexpr std::int32_t kHighestLane = 99;
+
+// Plain decimal digits, 1 to 99 (a leading 0 allowed, as "07").
+std::optional<std::int32_t> laneNumber(std::string_view text) {
+  if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != text.npos) {
+    return std::nullopt;
+  }
+  std::int32_t lane = 0;
+  for (const char digit : text) lane = lane * 10 + (digit - '0');
+  if (lane < 1 || lane > kHighestLane) return std::nullopt;
+  return lane;
+}
+
 // Reads the arguments one by one; an option that takes a file takes the next.
 class ArgumentReader {
  public:
@@ -103,9 +117,40 @@ class ArgumentReader {
       help_ = true;
     } else if (word == "--version") {
       version_ = true;
+    } else if (readLaneOption(word)) {
     } else if (!readFileOption(word)) {
       commandLine_ = refused("unknown option " + quoted(word));
     }
+  }
+
+  bool readLaneOption(std::string_view word) {
+    if (word == kLaneOption) {
+      if (next_ == arguments_.size()) {
+        commandLine_ = refused("option '--lane' needs a lane number from 1 to 99");
+      } else {
+        takeLane(arguments_[next_++]);
+      }
+      return true;
+    }
+    if (word.substr(0, kLaneOption.size() + 1) == std::string(kLaneOption) + "=") {
+      takeLane(word.substr(kLaneOption.size() + 1));
+      return true;
+    }
+    return false;
+  }
+
+  void takeLane(std::string_view number) {
+    if (laneGiven_) {
+      commandLine_ = refused("option '--lane' given twice");
+      return;
+    }
+    laneGiven_ = true;
+    const std::optional<std::int32_t> lane = laneNumber(number);
+    if (!lane) {
+      commandLine_ = refused("the lane " + quoted(number) + " is not a number from 1 to 99");
+      return;
+    }
+    commandLine_.lane = *lane;
   }
 
   bool readFileOption(std::string_view word) {
@@ -144,6 +189,10 @@ class ArgumentReader {
       return {help_ ? CommandLineRequest::Help : CommandLineRequest::Version, "", std::nullopt};
     }
     commandLine_.request = fileRequest_;
+    // The standings read every lane's rows: a lane there would seem to choose some.
+    if (laneGiven_ && fileRequest_ == CommandLineRequest::Standings) {
+      return refused("--lane and --standings do not go together");
+    }
     return commandLine_;
   }
 
@@ -153,6 +202,7 @@ class ArgumentReader {
   bool optionsEnded_ = false;
   bool help_ = false;
   bool version_ = false;
+  bool laneGiven_ = false;
   CommandLineRequest fileRequest_ = CommandLineRequest::Play;
   CommandLine commandLine_;
 };
@@ -172,7 +222,7 @@ CommandLine readCommandLine(const std::vector<std::string>& arguments,
 }
 
 std::string usageText(const SystemConventions& system) {
-  return "Usage: tenvale [--sheet FILE]\n"
+  return "Usage: tenvale [--sheet FILE] [--lane N]\n"
          "       tenvale --standings FILE\n"
          "       tenvale --help | --version\n"
          "Keeps the score of a game of ten-pin bowling for 1 to 6 players in a text\n"
@@ -184,6 +234,11 @@ std::string usageText(const SystemConventions& system) {
          "            (a letter of any script takes one column, a Chinese or\n"
          "            Japanese character or an emoji two)\n"
          "  0 to 10   how many pins the ball hit\n"
+         "  x         at the pins question, all ten pins, where ten stand: a strike, or\n"
+         "            a spare after a 0 or a foul\n"
+         "  /         at the pins question, on the second ball at a rack, the pins still\n"
+         "            standing: a spare\n"
+         "  -         at the pins question, no pins\n"
          "  f, foul   at the pins question, a foul: it counts 0 and is marked F\n"
          "  undo      at the pins question, takes back the last ball (again and again,\n"
          "            back to the game's first); at the play-again question, the\n"
@@ -191,15 +246,19 @@ std::string usageText(const SystemConventions& system) {
          "  y, yes    play again, with new players\n"
          "  same      play again with the same players in the same order; from a night's\n"
          "            second game on, its series shows beside the trophy\n"
-         "Any other answer to \"play again\" ends the run; f, foul, undo, y, yes and same\n"
-         "are taken in any letter case. The board shows a frame once it is complete:\n"
-         "X and - a strike, / a spare (X for a 10 after a 0 or a foul: it scores as a\n"
-         "spare), - no pins, F a foul, else the pin count.\n" +
+         "  score     at the pins question, every player's total so far, without taking\n"
+         "            a turn (the board shows them already: there the question stands)\n"
+         "Any other answer to \"play again\" ends the run; x, f, foul, undo, score, y, yes\n"
+         "and same are taken in any letter case. The board shows a frame once it is\n"
+         "complete: X and - a strike, / a spare (X for a 10 after a 0 or a foul: it\n"
+         "scores as a spare), - no pins, F a foul, else the pin count.\n" +
          interruptAndEndOfInput(system) +
          "\n"
          "Options:\n"
          "      --sheet FILE      play, and add each finished game to the score sheet\n"
          "                        FILE: a CSV file, one row a bowler, made when missing\n"
+         "      --lane N          this machine's lane, 1 to 99 (1 unless told), on the\n"
+         "                        board and in the sheet\n"
          "      --standings FILE  print the bowlers' standings from the score sheet FILE\n"
          "                        (games, pins, average, high game, high series) and exit\n" +
          helpOption(system) +

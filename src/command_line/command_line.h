@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -17,6 +18,8 @@ struct CommandLine {
   // For Play: the score sheet the finished games go to, if any. For
   // Standings: the sheet they are read from.
   std::optional<std::string> sheetPath;
+  // For Play: this machine's lane, on the board and in the sheet.
+  std::int32_t lane = 1;
 };
 
 inline constexpr int kExitNormal = 0;

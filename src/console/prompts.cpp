@@ -53,6 +53,12 @@ Answer nextWord() {
 
 }  // namespace
 
+bool isOneWord(std::string_view text) {
+  return !text.empty() && std::none_of(text.begin(), text.end(), [](char byte) {
+    return isWordSeparator(static_cast<unsigned char>(byte));
+  });
+}
+
 std::string readWord() {
   return nextWord().text;
 }
@@ -108,4 +114,15 @@ bool isFoul(std::string_view answer) {
 
 bool isSame(std::string_view answer) {
   return equalsInAnyCase(answer, "same");
+}
+
+bool isScore(std::string_view answer) {
+  return equalsInAnyCase(answer, "score");
+}
+
+SheetMark sheetMarkOf(std::string_view answer) {
+  if (equalsInAnyCase(answer, "x")) return SheetMark::Strike;
+  if (answer == "/") return SheetMark::Spare;
+  if (answer == "-") return SheetMark::Miss;
+  return SheetMark::None;
 }

@@ -2,18 +2,19 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
-#include "game/name_check.h"
 #include "scoring/ball.h"
+#include "scoring/name_check.h"
 #include "scoring/player.h"
 #include "screens/game_view.h"
 #include "screens/night_series.h"
+#include "screens/presentation.h"
 
 inline constexpr int kFewestPlayers = 1;
 inline constexpr int kMostPlayers = 6;
-inline constexpr const char* kWindowTitle = "Tenvale Bowling!";
 
 struct Game;
 
@@ -43,6 +44,9 @@ struct Game {
   // not played out, and never becomes final.
   bool filledByEndOfInput = false;
   GameHooks hooks;
+  // How the game is shown and asked: the board screens unless told otherwise.
+  // Shared by copies of the game, as the console is.
+  std::shared_ptr<Presentation> presentation = boardPresentation();
 
   // The registration; expects no players. False when the input ended before
   // every player was named: there is no game to play.
@@ -63,8 +67,14 @@ struct Game {
   void drawScoreboard() const;
   void drawResults() const;
 
+  // A new board presentation.
+  static std::shared_ptr<Presentation> boardPresentation();
+
  private:
   GameView view() const;
+  ResultsView resultsView() const;
+  // Takes back the last ball and tells what it was.
+  bool takeBackBallShown();
   void passTurn();
   // Asks for balls until the frame in progress is complete; "undo" may step
   // back into earlier frames and players' turns on the way.

@@ -25,11 +25,17 @@ std::vector<std::int32_t> scoresOf(const Game& game) {
   return scores;
 }
 
-FinishedGame finishedGameOf(const Game& game) {
-  FinishedGame finished{game.gameNumber, game.laneNumber, {}};
+FinishedGame finishedGameOf(const Night& night, const Game& game) {
+  FinishedGame finished;
+  finished.started = night.started;
+  finished.lane = game.laneNumber;
+  finished.game = game.gameNumber;
   std::vector<std::vector<Ball>> balls = game.ballsByPlayer();
   for (std::size_t i = 0; i < game.players.size(); ++i) {
-    finished.bowlers.push_back({std::move(balls[i]), game.players[i].total()});
+    GameBowler& bowler = finished.bowlers.emplace_back();
+    bowler.name = game.players[i].name;
+    bowler.balls = std::move(balls[i]);
+    bowler.score = game.players[i].total();
   }
   return finished;
 }
@@ -40,7 +46,9 @@ Application::Application() {
   game_.hooks.registered = [this](const Game& game) {
     run_.beginNight(bowlerNamesOf(game), std::chrono::system_clock::now());
   };
-  game_.hooks.gameFinal = [this](const Game& game) { run_.addFinalGame(finishedGameOf(game)); };
+  game_.hooks.gameFinal = [this](const Game& game) {
+    if (!run_.nights.empty()) run_.addFinalGame(finishedGameOf(run_.nights.back(), game));
+  };
   game_.hooks.series = [this](const Game& game) {
     return run_.seriesWith(game.gameNumber, scoresOf(game));
   };

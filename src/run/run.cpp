@@ -12,7 +12,7 @@ void Run::addFinalGame(FinishedGame game) {
   if (nights.empty()) return;
   Night& night = nights.back();
   night.games.push_back(std::move(game));
-  if (gameFinal) gameFinal(night, night.games.back());
+  if (gameFinal) gameFinal(night.games.back());
 }
 
 NightSeries Run::seriesWith(std::int32_t gameNumber,
@@ -20,7 +20,7 @@ NightSeries Run::seriesWith(std::int32_t gameNumber,
   NightSeries series;
   if (nights.empty()) return series;
   const Night& night = nights.back();
-  for (const FinishedGame& game : night.games) series.gameNumbers.push_back(game.gameNumber);
+  for (const FinishedGame& game : night.games) series.gameNumbers.push_back(game.game);
   series.gameNumbers.push_back(gameNumber);
   for (std::size_t i = 0; i < night.bowlers.size() && i < scores.size(); ++i) {
     BowlerSeries& bowler = series.bowlers.emplace_back(BowlerSeries{night.bowlers[i], {}});

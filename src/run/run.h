@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "scoring/ball.h"
 #include "screens/night_series.h"
+#include "sheet/finished_game.h"
 
 // What the run keeps of its games, above the one game in play: the series on
 // the results screen and the score sheet read it from here.
@@ -24,19 +24,6 @@
 //   not finished and is never added: every game here had its every ball
 //   answered. Nor is one ended by an interrupt.
 
-struct BowlerGame {
-  std::vector<Ball> balls;  // in the order bowled, a foul as a foul
-  std::int32_t score = 0;   // the game's total
-  friend bool operator==(const BowlerGame&, const BowlerGame&) = default;
-};
-
-struct FinishedGame {
-  std::int32_t gameNumber = 1;  // as the board showed them
-  std::int32_t laneNumber = 1;
-  std::vector<BowlerGame> bowlers;  // by the night's bowlers, in registration order
-  friend bool operator==(const FinishedGame&, const FinishedGame&) = default;
-};
-
 struct Night {
   std::chrono::system_clock::time_point started;  // when its bowlers finished registering
   std::vector<std::string> bowlers;               // names as typed, in registration order
@@ -45,7 +32,7 @@ struct Night {
 
 struct Run {
   // Told once a game is final and added to its night (the last in `nights`).
-  using GameFinal = std::function<void(const Night&, const FinishedGame&)>;
+  using GameFinal = std::function<void(const FinishedGame&)>;
 
   std::vector<Night> nights;  // in the order played; the last is the night in play
   GameFinal gameFinal;        // may be empty

@@ -66,13 +66,14 @@ void printSeries(const NightSeries& series) {
 
 }  // namespace
 
-void screens::drawResults(const GameView& game) {
+void screens::drawResults(const ResultsView& results) {
+  const GameView& game = results.game;
   drawScoreboard(game);
 
   setTextColor(kYellow);
   printTrophy();
   // A night of one game has no series to show.
-  if (game.series.gameNumbers.size() > 1) printSeries(game.series);
+  if (results.series.gameNumbers.size() > 1) printSeries(results.series);
   setTextColor(kLightGrey);
 
   const BestTotal best = bestTotalOf(game.players);

@@ -45,7 +45,7 @@ SheetOpening ScoreSheet::open(const std::string& path) {
   return {ScoreSheet(std::move(*opening.file), path), ""};
 }
 
-void ScoreSheet::append(const SheetGame& game) {
+void ScoreSheet::append(const FinishedGame& game) {
   unwritten_.push_back({game.game, sheetRows(game)});
   const FileOutcome written = writeUnwritten();
   if (written.done) {

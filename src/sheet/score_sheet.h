@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/shared_file.h"
-#include "sheet/sheet_game.h"
+#include "sheet/finished_game.h"
 
 struct SheetOpening;
 
@@ -20,7 +20,7 @@ class ScoreSheet {
   static SheetOpening open(const std::string& path);
 
   // The game's rows after those still unwritten.
-  void append(const SheetGame& game);
+  void append(const FinishedGame& game);
   bool allWritten() const { return unwritten_.empty(); }
   // One line, with its line end, naming the games still unwritten and why;
   // empty when every game is in the file.

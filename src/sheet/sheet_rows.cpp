@@ -10,8 +10,8 @@ namespace {
 
 // The frames' notation and the numbers are the program's own; only the name
 // was typed. The sheet is UTF-8: a byte of the name that is not becomes U+FFFD.
-std::string bowlerRow(const std::string& started, const SheetGame& game,
-                      const SheetBowler& bowler) {
+std::string bowlerRow(const std::string& started, const FinishedGame& game,
+                      const GameBowler& bowler) {
   std::string row = started + ',' + std::to_string(game.lane) + ',' + std::to_string(game.game) +
                     ',' + csvField(guardedText(wellFormedText(bowler.name)));
   for (const std::vector<Ball>& frame : splitFrames(bowler.balls)) {
@@ -33,9 +33,9 @@ std::string ballsText(const std::vector<Ball>& balls) {
   return text;
 }
 
-std::string sheetRows(const SheetGame& game) {
+std::string sheetRows(const FinishedGame& game) {
   const std::string started = localTimeText(game.started);
   std::string rows;
-  for (const SheetBowler& bowler : game.bowlers) rows += bowlerRow(started, game, bowler);
+  for (const GameBowler& bowler : game.bowlers) rows += bowlerRow(started, game, bowler);
   return rows;
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "sheet/sheet_game.h"
+#include "sheet/finished_game.h"
 
 // The sheet's first line, which is its format's contract.
 inline constexpr std::string_view kSheetHeader =
@@ -16,4 +16,4 @@ inline constexpr std::string_view kFoulText = "F";
 std::string ballsText(const std::vector<Ball>& balls);
 
 // The game's rows, one per bowler in the order of turns, each with its line end.
-std::string sheetRows(const SheetGame& game);
+std::string sheetRows(const FinishedGame& game);

@@ -112,6 +112,77 @@ TEST(CommandLine, TheSheetOptionsTakeTheirFileAsTheNextArgumentOrAfterAnEqualsSi
   }
 }
 
+struct LaneCase {
+  std::vector<const char*> arguments;
+  CommandLineRequest request;
+  std::int32_t lane;
+  std::string complaint;
+};
+
+TEST(CommandLine, TheLaneIsANumberFrom1To99AsTheNextArgumentOrAfterAnEqualsSign) {
+  const std::vector<LaneCase> cases = {
+      {{}, CommandLineRequest::Play, 1, ""},
+      {{"--lane", "7"}, CommandLineRequest::Play, 7, ""},
+      {{"--lane=7"}, CommandLineRequest::Play, 7, ""},
+      {{"--lane", "1"}, CommandLineRequest::Play, 1, ""},
+      {{"--lane", "99"}, CommandLineRequest::Play, 99, ""},
+      {{"--lane", "07"}, CommandLineRequest::Play, 7, ""},
+      {{"--sheet", "a.csv", "--lane", "12"}, CommandLineRequest::Play, 12, ""},
+      {{"--lane=3", "--sheet=a.csv"}, CommandLineRequest::Play, 3, ""},
+      {{"--lane", "0"},
+       CommandLineRequest::Refused,
+       1,
+       "the lane '0' is not a number from 1 to 99"},
+      {{"--lane", "100"},
+       CommandLineRequest::Refused,
+       1,
+       "the lane '100' is not a number from 1 to 99"},
+      {{"--lane", "-3"},
+       CommandLineRequest::Refused,
+       1,
+       "the lane '-3' is not a number from 1 to 99"},
+      {{"--lane", "+3"},
+       CommandLineRequest::Refused,
+       1,
+       "the lane '+3' is not a number from 1 to 99"},
+      {{"--lane", " 3"},
+       CommandLineRequest::Refused,
+       1,
+       "the lane ' 3' is not a number from 1 to 99"},
+      {{"--lane", "3x"},
+       CommandLineRequest::Refused,
+       1,
+       "the lane '3x' is not a number from 1 to 99"},
+      {{"--lane="}, CommandLineRequest::Refused, 1, "the lane '' is not a number from 1 to 99"},
+      {{"--lane", "99999999999"},
+       CommandLineRequest::Refused,
+       1,
+       "the lane '99999999999' is not a number from 1 to 99"},
+      {{"--lane"},
+       CommandLineRequest::Refused,
+       1,
+       "option '--lane' needs a lane number from 1 to 99"},
+      {{"--lane", "2", "--lane", "3"},
+       CommandLineRequest::Refused,
+       1,
+       "option '--lane' given twice"},
+      {{"--lane", "2", "--standings", "a.csv"},
+       CommandLineRequest::Refused,
+       1,
+       "--lane and --standings do not go together"},
+      {{"--lanes", "2"}, CommandLineRequest::Refused, 1, "unknown option '--lanes'"},
+      {{"--lane", "2", "--help"}, CommandLineRequest::Help, 1, ""},
+  };
+  for (const LaneCase& c : cases) {
+    const CommandLine got = read(c.arguments);
+    EXPECT_EQ(got.request, c.request) << "arguments:" << shownArguments(c.arguments);
+    if (c.request == CommandLineRequest::Play) {
+      EXPECT_EQ(got.lane, c.lane) << "arguments:" << shownArguments(c.arguments);
+    }
+    EXPECT_EQ(got.complaint, c.complaint) << "arguments:" << shownArguments(c.arguments);
+  }
+}
+
 TEST(CommandLine, SlashQuestionMarkIsTheHelpOnlyWhereTheSystemTakesItSo) {
   const std::vector<ArgumentsCase> onWindows = {
       {{"/?"}, CommandLineRequest::Help, ""},
@@ -150,9 +221,10 @@ TEST(CommandLine, TheUsageNamesEveryWordAQuestionTakesAndTheManual) {
     for (const std::string_view word :
          {std::string_view("1 to 6"), std::string_view("0 to 10"), std::string_view("undo"),
           std::string_view("yes"), std::string_view("same"), std::string_view("foul"),
-          std::string_view(" F "), std::string_view("Ctrl-C"), std::string_view("--help"),
-          std::string_view("--version"), system->endOfInputKeys, system->interruptedStatus,
-          system->manual}) {
+          std::string_view("  x "), std::string_view("  / "), std::string_view("  - "),
+          std::string_view("score"), std::string_view(" F "), std::string_view("Ctrl-C"),
+          std::string_view("--help"), std::string_view("--version"), system->endOfInputKeys,
+          system->interruptedStatus, system->manual}) {
       EXPECT_NE(usage.find(word), std::string::npos) << word;
     }
     std::size_t start = 0;

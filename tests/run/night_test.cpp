@@ -140,7 +140,6 @@ std::vector<NightCase> nightCases() {
 struct Told {
   std::vector<std::string> bowlers;
   FinishedGame game;
-  bool lastOfItsNight;
 };
 
 std::vector<std::string> wordsOf(const std::string& text) {
@@ -194,8 +193,10 @@ TEST(Night, SameKeepsTheBowlersAndTheRunKeepsEachNightsFinalGames) {
     ConsoleFixture console;
     console.type(test.typed);
     std::vector<Told> told;
-    const RunOutcome outcome = playWholeRun([&](const Night& night, const FinishedGame& game) {
-      told.push_back({night.bowlers, game, &night.games.back() == &game});
+    const RunOutcome outcome = playWholeRun([&](const FinishedGame& game) {
+      std::vector<std::string> names;
+      for (const GameBowler& bowler : game.bowlers) names.push_back(bowler.name);
+      told.push_back({names, game});
     });
     EXPECT_EQ(outcome.game.gameNumber, test.lastGameNumber);
     ASSERT_EQ(outcome.run.nights.size(), test.nights.size());
@@ -207,8 +208,9 @@ TEST(Night, SameKeepsTheBowlersAndTheRunKeepsEachNightsFinalGames) {
       ASSERT_EQ(night.games.size(), expected.games.size());
       for (std::size_t g = 0; g < expected.games.size(); ++g) {
         const FinishedGame& game = night.games[g];
-        EXPECT_EQ(game.gameNumber, expected.gameNumbers[g]);
-        EXPECT_EQ(game.laneNumber, 1);
+        EXPECT_EQ(game.game, expected.gameNumbers[g]);
+        EXPECT_EQ(game.lane, 1);
+        EXPECT_EQ(game.started, night.started);
         ASSERT_EQ(game.bowlers.size(), expected.names.size());
         for (std::size_t b = 0; b < expected.names.size(); ++b) {
           EXPECT_EQ(game.bowlers[b].balls, asBalls(expected.games[g][b]));
@@ -216,8 +218,7 @@ TEST(Night, SameKeepsTheBowlersAndTheRunKeepsEachNightsFinalGames) {
         }
         ASSERT_LT(finals, told.size());
         EXPECT_EQ(told[finals].game, game);
-        EXPECT_EQ(told[finals].bowlers, expected.names);
-        EXPECT_TRUE(told[finals++].lastOfItsNight);
+        EXPECT_EQ(told[finals++].bowlers, expected.names);
       }
       if (n > 0) {
         EXPECT_GE(night.started, outcome.run.nights[n - 1].started);

@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "sheet/local_time.h"
 #include "sheet/sheet_rows.h"
@@ -38,13 +41,21 @@ class ScoreSheetFile : public ::testing::Test {
   fs::path directory_;
 };
 
-SheetGame game(std::int32_t number) {
-  SheetGame played;
+GameBowler bowlerOf(std::string name, std::vector<Ball> balls, std::int32_t score) {
+  GameBowler bowler;
+  bowler.name = std::move(name);
+  bowler.balls = std::move(balls);
+  bowler.score = score;
+  return bowler;
+}
+
+FinishedGame game(std::int32_t number) {
+  FinishedGame played;
   played.started = std::chrono::system_clock::now();
   played.lane = 1;
   played.game = number;
-  played.bowlers = {{"Ann", std::vector<Ball>(12, Ball{10, false}), 300},
-                    {"Bob, Jr", std::vector<Ball>(20, Ball{0, true}), 0}};
+  played.bowlers = {bowlerOf("Ann", std::vector<Ball>(12, Ball{10, false}), 300),
+                    bowlerOf("Bob, Jr", std::vector<Ball>(20, Ball{0, true}), 0)};
   return played;
 }
 
@@ -130,8 +141,8 @@ TEST_F(ScoreSheetFile, AControlInTheFilesNameReachesTheMessageAsHexOnly) {
 }
 
 TEST(SheetRows, ANameIsWrittenAsWellFormedUtf8AndGuardedAndQuotedAsItNeeds) {
-  SheetGame played;
-  played.bowlers = {{"=Zo\xC3\xAB\xFF,\xF0\x9F\x98\x80", {Ball{3, false}}, 3}};
+  FinishedGame played;
+  played.bowlers = {bowlerOf("=Zo\xC3\xAB\xFF,\xF0\x9F\x98\x80", {Ball{3, false}}, 3)};
   const std::string rows = sheetRows(played);
   EXPECT_NE(rows.find(",1,1,\"'=Zo\xC3\xAB\xEF\xBF\xBD,\xF0\x9F\x98\x80\",3,,,,,,,,,,3,3\r\n"),
             std::string::npos)
