@@ -81,6 +81,7 @@ constexpr FileOption kFileOptions[] = {{"--sheet", CommandLineRequest::Play},
                                        {"--standings", CommandLineRequest::Standings}};
 
 constexpr std::string_view kLaneOption = "--lane";
+constexpr std::string_view kLeagueOption = "--league";
 constexpr std::int32_t kHighestLane = 99;
 
 // Plain decimal digits, 1 to 99 (a leading 0 allowed, as "07").
@@ -119,6 +120,7 @@ class ArgumentReader {
     } else if (word == "--version") {
       version_ = true;
     } else if (readLaneOption(word)) {
+    } else if (readLeagueOption(word)) {
     } else if (!readFileOption(word)) {
       commandLine_ = refused("unknown option " + quoted(word));
     }
@@ -152,6 +154,22 @@ class ArgumentReader {
       return;
     }
     commandLine_.lane = *lane;
+  }
+
+  bool readLeagueOption(std::string_view word) {
+    if (word != kLeagueOption && word.substr(0, kLeagueOption.size() + 1) != "--league=") {
+      return false;
+    }
+    if (commandLine_.leaguePath) {
+      commandLine_ = refused("option '--league' given twice");
+    } else if (word.size() > kLeagueOption.size()) {
+      commandLine_.leaguePath = std::string(word.substr(kLeagueOption.size() + 1));
+    } else if (next_ == arguments_.size()) {
+      commandLine_ = refused("option '--league' needs a file");
+    } else {
+      commandLine_.leaguePath = std::string(arguments_[next_++]);
+    }
+    return true;
   }
 
   bool readFileOption(std::string_view word) {

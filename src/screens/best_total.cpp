@@ -1,7 +1,7 @@
 #include "screens/best_total.h"
 
 void BestTotal::offer(const std::string& name, std::int32_t candidate) {
-  if (candidate > total) {
+  if (names.empty() || candidate > total) {
     total = candidate;
     names.clear();
   }

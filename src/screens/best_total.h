@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-// The best of some totals and everyone who has it. Totals are never negative,
-// so with a best of 0 to start from, bowlers without a pin tie at 0.
+// The best of some totals and everyone who has it, from the first offered on
+// (with a negative handicap a best may be below 0).
 struct BestTotal {
   std::int32_t total = 0;
   std::vector<std::string> names;  // in the order offered

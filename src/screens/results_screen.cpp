@@ -8,6 +8,7 @@
 #include "console/console_operations.h"
 #include "platform/text/listed_names.h"
 #include "screens/best_total.h"
+#include "screens/handicap_table.h"
 #include "screens/scoreboard.h"
 #include "screens/series_table.h"
 #include "screens/trophy_drawing.h"
@@ -51,9 +52,8 @@ void printTrophy() {
 // Beside the trophy just printed, from its first row on; each line ends with a
 // line end so that, where there is no console to place it, the series follows
 // the trophy line by line. The cursor goes back below the trophy.
-void printSeries(const NightSeries& series) {
+void printBesideTrophy(std::vector<std::string> lines) {
   const int top = cursorPosition().row - kTrophyRows;
-  std::vector<std::string> lines = seriesLines(series, kSeriesWidth);
   if (lines.size() > kSeriesMostLines) lines.resize(kSeriesMostLines);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     moveCursor(kSeriesColumn, top + static_cast<int>(i));
@@ -72,8 +72,13 @@ void screens::drawResults(const ResultsView& results) {
 
   setTextColor(kYellow);
   printTrophy();
-  // A night of one game has no series to show.
-  if (results.series.gameNumbers.size() > 1) printSeries(results.series);
+  // A league night shows its table in the series' place from its first game;
+  // elsewhere a night of one game has no series to show.
+  if (isLeagueNight(results.series)) {
+    printBesideTrophy(handicapLines(results.series, kSeriesWidth));
+  } else if (results.series.gameNumbers.size() > 1) {
+    printBesideTrophy(seriesLines(results.series, kSeriesWidth));
+  }
   setTextColor(kLightGrey);
 
   const BestTotal best = bestTotalOf(game.players);

@@ -26,4 +26,13 @@ TEST(BestTotal, BowlersWithoutAPinTieAtNothing) {
   EXPECT_EQ(best.names, (std::vector<std::string>{"Ann", "Bob"}));
 }
 
+TEST(BestTotal, ABestBelowNothingIsTheFirstOfferedOnward) {
+  BestTotal best;
+  best.offer("Ann", -12);
+  best.offer("Bob", -30);
+  best.offer("Cy", -12);
+  EXPECT_EQ(best.total, -12);
+  EXPECT_EQ(best.names, (std::vector<std::string>{"Ann", "Cy"}));
+}
+
 }  // namespace

@@ -31,8 +31,9 @@ constexpr int kStandardInput = 0;
 constexpr int kStandardOutput = 1;
 constexpr int kStandardError = 2;
 constexpr int kExitOutputLost = 1;
-// A terminal answers at once; one that answers nothing at all costs this
-// once, at the end, if the game ends before it would have answered.
+// A terminal answers at once; its replies are awaited this long from the
+// query, so one that answers nothing at all costs a wait at the end only if
+// the run ends sooner.
 constexpr int kReplyWaitMilliseconds = 500;
 // Through tmux, the terminal outside answers a round trip after tmux itself.
 constexpr int kPassthroughWaitMilliseconds = 100;
