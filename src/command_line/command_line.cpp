@@ -86,7 +86,8 @@ constexpr std::int32_t kHighestLane = 99;
 
 // Plain decimal digits, 1 to 99 (a leading 0 allowed, as "07").
 std::optional<std::int32_t> laneNumber(std::string_view text) {
-  if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != text.npos) {
+  if (text.empty() || text.size() > 3 ||
+      text.find_first_not_of("0123456789") != std::string_view::npos) {
     return std::nullopt;
   }
   std::int32_t lane = 0;
