@@ -69,7 +69,8 @@ std::vector<std::string> runScript(int players) {
   std::vector<std::string> script;
   for (int game = 0; game < kGamesPerRun; ++game) {
     std::vector<std::string> lines = gameScript(players, 1000u * players + game);
-    if (game + 1 < kGamesPerRun) lines.back() = std::string(1, 'y');
+    // Not `= "y"`: at -O3 that trips a false -Wrestrict of GCC 12.
+    if (game + 1 < kGamesPerRun) lines.back().replace(0, std::string::npos, 1, 'y');
     script.insert(script.end(), lines.begin(), lines.end());
   }
   return script;
