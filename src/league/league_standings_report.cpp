@@ -3,8 +3,8 @@
 #include "league/bowler_standings.h"
 #include "league/league_file.h"
 #include "league/match_rows.h"
-#include "league/team_standings_text.h"
 #include "league/sheet_records.h"
+#include "league/team_standings_text.h"
 #include "sheet/shown_text.h"
 
 namespace {
