@@ -2,7 +2,8 @@
 # The transcripts (standard output through a pipe, and the exit status) of two
 # builds compared byte for byte: every fuzz corpus input, then COUNT random
 # scripts. Inputs holding a word the older build does not know ("same", "f",
-# "foul" in any letter case) are left out and counted.
+# "foul", "score" in any letter case, and the marks x, / and -) are left out
+# and counted.
 #   bench/compare_transcripts.sh OLD_TENVALE NEW_TENVALE [COUNT] [SEED]
 set -u
 old=$(realpath "$1")
@@ -14,7 +15,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 has_new_word() {
-  tr ' \t\n\v\f\r' '\n\n\n\n\n\n' <"$1" | grep -qixE 'same|f|foul'
+  tr ' \t\n\v\f\r' '\n\n\n\n\n\n' <"$1" | grep -qixE 'same|f|foul|x|/|-|score'
 }
 
 compared=0 skipped=0 differ=0

@@ -353,6 +353,28 @@ int mostPins(const std::vector<int>& frame, bool tenth) {
   return kPins;
 }
 
+// Whether the ball meets ten pins set up afresh, where "/" cannot be.
+bool freshRack(const std::vector<int>& frame, bool tenth) {
+  if (frame.empty()) return true;
+  if (frame.size() == 1) return tenth && frame[0] == kPins;
+  return !(frame[0] == kPins && frame[1] < kPins);
+}
+
+// The score sheet's marks: "x" all ten where ten stand, "/" what stands at a
+// rack's second ball, "-" none; -1 where the mark cannot be, or for no mark.
+int markedPins(std::optional<std::string_view> word, int most, bool fresh) {
+  const std::string lower = lowerCase(word);
+  if (lower == "x") return most == kPins ? kPins : -1;
+  if (lower == "/") return fresh ? -1 : most;
+  if (lower == "-") return 0;
+  return -1;
+}
+
+bool isMark(std::optional<std::string_view> word) {
+  const std::string lower = lowerCase(word);
+  return lower == "x" || lower == "/" || lower == "-";
+}
+
 bool frameOver(const std::vector<int>& frame, bool tenth) {
   if (!tenth) return frame.size() == 2 || (frame.size() == 1 && frame[0] == kPins);
   if (frame.size() == 3) return true;
@@ -421,7 +443,8 @@ Next playGame(Words& words, ReferenceOutcome& outcome) {
       balls.push_back({0, true});
       continue;
     }
-    const int pins = number(word);
+    const bool fresh = freshRack(next.frameSoFar, next.frame == kFrames);
+    const int pins = isMark(word) ? markedPins(word, most, fresh) : number(word);
     if (pins >= 0 && pins <= most) balls.push_back({pins, false});
   }
 }

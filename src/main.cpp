@@ -1,11 +1,14 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "command_line/command_line.h"
 #include "console/console_session.h"
+#include "league/league_standings_report.h"
 #include "platform/command_line_arguments.h"
 #include "run/application.h"
+#include "run/league_nights.h"
 #include "sheet/score_sheet.h"
 #include "sheet/standings_report.h"
 
@@ -27,8 +30,9 @@ int answerCommandLine(const CommandLine& commandLine) {
   return printed(text) ? kExitNormal : kExitOutputFailed;
 }
 
-int printStandings(const std::string& path) {
-  const StandingsReport report = standingsReport(path);
+int printStandings(const std::string& path, const std::optional<std::string>& leaguePath) {
+  const StandingsReport report =
+      leaguePath ? leagueStandingsReport(path, *leaguePath) : standingsReport(path);
   if (report.status != kExitNormal) {
     std::fputs(report.error.c_str(), stderr);
     return report.status;
@@ -36,7 +40,8 @@ int printStandings(const std::string& path) {
   return printed(report.standings) ? kExitNormal : kExitOutputFailed;
 }
 
-int play(const std::optional<std::string>& sheetPath) {
+int play(const std::optional<std::string>& sheetPath,
+         const std::optional<std::string>& leaguePath) {
   std::optional<ScoreSheet> sheet;
   if (sheetPath) {
     // Refused before the console is touched: no game, the file as it was.
@@ -47,10 +52,28 @@ int play(const std::optional<std::string>& sheetPath) {
     }
     sheet = std::move(opening.sheet);
   }
+  std::optional<LeagueNights> league;
+  if (leaguePath) {
+    LeagueNightsOpening opening = LeagueNights::open(*leaguePath, sheetPath);
+    if (!opening.nights) {
+      std::fputs(opening.refusal.c_str(), stderr);
+      return kExitBadUsage;
+    }
+    league = std::move(opening.nights);
+  }
+  Run::NightHandicaps handicaps;
+  if (league) {
+    handicaps = [&league](const std::vector<std::string>& bowlers) {
+      return league->handicapsFor(bowlers);
+    };
+  }
   startConsoleSession();
-  playWholeRun([&sheet](const FinishedGame& game) {
-    if (sheet) sheet->append(game);
-  });
+  playWholeRun(
+      [&sheet, &league](const FinishedGame& game) {
+        if (sheet) sheet->append(game);
+        if (league) league->gameFinal(game);
+      },
+      std::move(handicaps));
   endConsoleSession();
   if (sheet && !sheet->allWritten()) {
     std::fputs(sheet->unwrittenReport().c_str(), stderr);
@@ -65,9 +88,9 @@ int main(int argc, char** argv) {
   const CommandLine commandLine = readCommandLine(commandLineArguments(argc, argv));
   switch (commandLine.request) {
     case CommandLineRequest::Play:
-      return play(commandLine.sheetPath);
+      return play(commandLine.sheetPath, commandLine.leaguePath);
     case CommandLineRequest::Standings:
-      return printStandings(*commandLine.sheetPath);
+      return printStandings(*commandLine.sheetPath, commandLine.leaguePath);
     default:
       return answerCommandLine(commandLine);
   }

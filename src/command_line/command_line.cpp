@@ -81,11 +81,13 @@ constexpr FileOption kFileOptions[] = {{"--sheet", CommandLineRequest::Play},
                                        {"--standings", CommandLineRequest::Standings}};
 
 constexpr std::string_view kLaneOption = "--lane";
+constexpr std::string_view kLeagueOption = "--league";
 constexpr std::int32_t kHighestLane = 99;
 
 // Plain decimal digits, 1 to 99 (a leading 0 allowed, as "07").
 std::optional<std::int32_t> laneNumber(std::string_view text) {
-  if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != text.npos) {
+  if (text.empty() || text.size() > 3 ||
+      text.find_first_not_of("0123456789") != std::string_view::npos) {
     return std::nullopt;
   }
   std::int32_t lane = 0;
@@ -118,6 +120,7 @@ class ArgumentReader {
     } else if (word == "--version") {
       version_ = true;
     } else if (readLaneOption(word)) {
+    } else if (readLeagueOption(word)) {
     } else if (!readFileOption(word)) {
       commandLine_ = refused("unknown option " + quoted(word));
     }
@@ -151,6 +154,22 @@ class ArgumentReader {
       return;
     }
     commandLine_.lane = *lane;
+  }
+
+  bool readLeagueOption(std::string_view word) {
+    if (word != kLeagueOption && word.substr(0, kLeagueOption.size() + 1) != "--league=") {
+      return false;
+    }
+    if (commandLine_.leaguePath) {
+      commandLine_ = refused("option '--league' given twice");
+    } else if (word.size() > kLeagueOption.size()) {
+      commandLine_.leaguePath = std::string(word.substr(kLeagueOption.size() + 1));
+    } else if (next_ == arguments_.size()) {
+      commandLine_ = refused("option '--league' needs a file");
+    } else {
+      commandLine_.leaguePath = std::string(arguments_[next_++]);
+    }
+    return true;
   }
 
   bool readFileOption(std::string_view word) {
@@ -222,8 +241,8 @@ CommandLine readCommandLine(const std::vector<std::string>& arguments,
 }
 
 std::string usageText(const SystemConventions& system) {
-  return "Usage: tenvale [--sheet FILE] [--lane N]\n"
-         "       tenvale --standings FILE\n"
+  return "Usage: tenvale [--sheet FILE] [--lane N] [--league FILE]\n"
+         "       tenvale --standings FILE [--league FILE]\n"
          "       tenvale --help | --version\n"
          "Keeps the score of a game of ten-pin bowling for 1 to 6 players in a text\n"
          "terminal: the scoreboard before every ball, the winner after the tenth frame.\n"
@@ -234,6 +253,11 @@ std::string usageText(const SystemConventions& system) {
          "            (a letter of any script takes one column, a Chinese or\n"
          "            Japanese character or an emoji two)\n"
          "  0 to 10   how many pins the ball hit\n"
+         "  x         at the pins question, all ten pins, where ten stand: a strike, or\n"
+         "            a spare after a 0 or a foul\n"
+         "  /         at the pins question, on the second ball at a rack, the pins still\n"
+         "            standing: a spare\n"
+         "  -         at the pins question, no pins\n"
          "  f, foul   at the pins question, a foul: it counts 0 and is marked F\n"
          "  undo      at the pins question, takes back the last ball (again and again,\n"
          "            back to the game's first); at the play-again question, the\n"
@@ -241,10 +265,12 @@ std::string usageText(const SystemConventions& system) {
          "  y, yes    play again, with new players\n"
          "  same      play again with the same players in the same order; from a night's\n"
          "            second game on, its series shows beside the trophy\n"
-         "Any other answer to \"play again\" ends the run; f, foul, undo, y, yes and same\n"
-         "are taken in any letter case. The board shows a frame once it is complete:\n"
-         "X and - a strike, / a spare (X for a 10 after a 0 or a foul: it scores as a\n"
-         "spare), - no pins, F a foul, else the pin count.\n" +
+         "  score     at the pins question, every player's total so far, without taking\n"
+         "            a turn (the board shows them already: there the question stands)\n"
+         "Any other answer to \"play again\" ends the run; x, f, foul, undo, score, y, yes\n"
+         "and same are taken in any letter case. The board shows a frame once it is\n"
+         "complete: X and - a strike, / a spare (X for a 10 after a 0 or a foul: it\n"
+         "scores as a spare), - no pins, F a foul, else the pin count.\n" +
          interruptAndEndOfInput(system) +
          "\n"
          "Options:\n"
@@ -253,7 +279,11 @@ std::string usageText(const SystemConventions& system) {
          "      --lane N          this machine's lane, 1 to 99 (1 unless told), on the\n"
          "                        board and in the sheet\n"
          "      --standings FILE  print the bowlers' standings from the score sheet FILE\n"
-         "                        (games, pins, average, high game, high series) and exit\n" +
+         "                        (games, pins, average, high game, high series) and exit\n"
+         "      --league FILE     a league night: each bowler's handicap, reckoned at the\n"
+         "                        night's start from the league file FILE (TOML) and\n"
+         "                        the sheet's games, stands beside the trophy and goes\n"
+         "                        to the sheet; with --standings, the league's standings\n" +
          helpOption(system) +
          "      --version         show the version and exit\n"
          "A game goes to the sheet once its play-again question is answered; one that\n"

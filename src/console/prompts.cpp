@@ -115,3 +115,14 @@ bool isFoul(std::string_view answer) {
 bool isSame(std::string_view answer) {
   return equalsInAnyCase(answer, "same");
 }
+
+bool isScore(std::string_view answer) {
+  return equalsInAnyCase(answer, "score");
+}
+
+SheetMark sheetMarkOf(std::string_view answer) {
+  if (equalsInAnyCase(answer, "x")) return SheetMark::Strike;
+  if (answer == "/") return SheetMark::Spare;
+  if (answer == "-") return SheetMark::Miss;
+  return SheetMark::None;
+}

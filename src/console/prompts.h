@@ -32,6 +32,16 @@ bool isYes(std::string_view answer);
 bool isUndo(std::string_view answer);
 // "f" or "foul" in any letter case: a foul at the ball question.
 bool isFoul(std::string_view answer);
+// "score" in any letter case: every bowler's total, without taking a turn.
+bool isScore(std::string_view answer);
+// The score sheet's marks as answers at the ball question.
+enum class SheetMark {
+  None,
+  Strike,  // "x" or "X": all ten pins, where ten stand
+  Spare,   // "/": the pins still standing, on the second ball at a rack
+  Miss,    // "-": no pins
+};
+SheetMark sheetMarkOf(std::string_view answer);
 // "same" in any letter case: play again with the same bowlers.
 bool isSame(std::string_view answer);
 

@@ -4,6 +4,8 @@
 
 #include "scoring/ball.h"
 #include "scoring/player.h"
+#include "screens/game_view.h"
+#include "screens/presentation.h"
 
 // What a bowler answered at the ball question: a pin count the player's next
 // ball may take, a foul, or a request to take back the game's last ball.
@@ -17,7 +19,11 @@ struct BallAnswer {
   Ball ball() const { return {pins, foul}; }
 };
 
-// Asks on the cursor's row until the answer will do for the player's next ball
-// of frame `frameNumber`; a foul will do for any ball, "undo" only when
-// `mayTakeBack`.
+// Asks until the answer will do for the current player's next ball of frame
+// `frameNumber`: a count or a score sheet's mark that the pins standing allow,
+// a foul for any ball, "undo" only when `mayTakeBack`. "score" and each
+// refusal are told to `shown`, and the question put again.
+BallAnswer askForBall(Presentation& shown, const GameView& game, std::int32_t frameNumber,
+                      bool mayTakeBack);
+// As the board asks it, on the cursor's row.
 BallAnswer askForBall(const Player& player, std::int32_t frameNumber, bool mayTakeBack);

@@ -6,21 +6,27 @@
 #include <vector>
 
 #include "console/console_operations.h"
+#include "console/owed_work.h"
 #include "console/prompts.h"
 #include "game/ball_question.h"
+#include "screens/board_presentation.h"
 #include "screens/results_screen.h"
 #include "screens/scoreboard.h"
 #include "screens/title_screen.h"
 
 namespace {
 
-constexpr const char* kPlayerCountQuestion = " Please enter the number of players (1-6): ";
-constexpr const char* kNameQuestion = " Please enter a name for player %d: ";
-constexpr const char* kBadLengthMessage = " Name must be between 3 and 16 characters long.\n";
-constexpr const char* kDuplicateMessage = " The name provided already exists.\n";
-constexpr const char* kPlayAgainQuestion = " Would you like to play again? ";
-constexpr std::size_t kNameQuestionCapacity = 64;
-constexpr std::size_t kRetryQuestionCapacity = 128;
+NameRefusal refusalOf(NameCheck check) {
+  switch (check) {
+    case NameCheck::BadLength:
+      return NameRefusal::BadLength;
+    case NameCheck::Duplicate:
+      return NameRefusal::Duplicate;
+    case NameCheck::Valid:
+      break;
+  }
+  return NameRefusal::None;
+}
 
 // The turn after a completed frame: the next player, and the next frame once
 // the turn wraps back to the first.
@@ -56,31 +62,25 @@ void playFromStart(std::vector<Player>& players, std::int32_t& currentPlayer,
 // Once standard input has ended, the count and name questions could only be
 // refused for ever; the registration gives up instead and reports false.
 bool Game::setup() {
-  setTitleAndSize(kConsoleWidth, kRegistrationHeight, kWindowTitle);
+  presentation->registrationBegins();
 
   int count = 0;
+  bool refused = false;
   do {
-    drawTitleScreen();
-    count = promptInt(kPlayerCountQuestion);
+    count = promptInt(presentation->playerCountQuestion(refused).c_str());
     if (inputEnded()) return false;
+    refused = true;
   } while (count < kFewestPlayers || count > kMostPlayers);
   players.resize(static_cast<std::size_t>(count));
 
   for (int index = 0; index < count; ++index) {
-    drawTitleScreen();
-    char question[kNameQuestionCapacity];
-    formatInto(question, kNameQuestion, index + 1);
-    std::string name = promptWord(question);
-    NameCheck check = validateName(name);
-    while (check != NameCheck::Valid) {
-      if (inputEnded()) return false;
-      drawTitleScreen();
-      char retry[kRetryQuestionCapacity];
-      formatInto(retry, "%s%s",
-                 check == NameCheck::BadLength ? kBadLengthMessage : kDuplicateMessage, question);
-      name = promptWord(retry);
+    NameCheck check = NameCheck::Valid;
+    std::string name;
+    do {
+      if (check != NameCheck::Valid && inputEnded()) return false;
+      name = promptWord(presentation->nameQuestion(players, index, refusalOf(check)).c_str());
       check = validateName(name);
-    }
+    } while (check != NameCheck::Valid);
     players[static_cast<std::size_t>(index)].name = name;
   }
 
@@ -89,6 +89,7 @@ bool Game::setup() {
   balls.clear();
   filledByEndOfInput = false;
   if (hooks.registered) hooks.registered(*this);
+  presentation->gameBegins(view());
   return true;
 }
 
@@ -110,15 +111,18 @@ bool Game::advanceTurn() {
     return true;
   }
 
-  drawResults();
-  const std::string answer = promptWord(kPlayAgainQuestion);
-  if (isUndo(answer) && takeBackBall()) {
+  presentation->results(resultsView());
+  // Final from here unless undone: an interrupt at the question records it too.
+  if (!filledByEndOfInput && hooks.gameFinal) oweWork([this] { hooks.gameFinal(*this); });
+  const std::string answer = promptWord(presentation->playAgainQuestion().c_str());
+  if (isUndo(answer) && takeBackBallShown()) {
+    forgiveOwedWork();
     // The mended ball completes the game again, and the next turn shows the
     // results anew.
     playFrame();
     return true;
   }
-  if (!filledByEndOfInput && hooks.gameFinal) hooks.gameFinal(*this);
+  payOwedWork();
   if (isSame(answer)) {
     startWithSameBowlers();
     return true;
@@ -138,19 +142,38 @@ void Game::drawScoreboard() const {
 }
 
 void Game::drawResults() const {
-  GameView shown = view();
-  if (hooks.series) shown.series = hooks.series(*this);
-  screens::drawResults(shown);
+  screens::drawResults(resultsView());
+}
+
+std::shared_ptr<Presentation> Game::boardPresentation() {
+  return std::make_shared<BoardPresentation>();
 }
 
 GameView Game::view() const {
-  return {laneNumber, gameNumber, getPlayers(), currentPlayer, {}};
+  return {laneNumber, gameNumber, getPlayers(), currentPlayer};
+}
+
+ResultsView Game::resultsView() const {
+  ResultsView results{view(), {}};
+  if (hooks.series) results.series = hooks.series(*this);
+  return results;
 }
 
 bool Game::takeBackBall() {
   if (balls.empty()) return false;
   balls.pop_back();
   replayBalls();
+  return true;
+}
+
+// Once taken back, the ball is the next one asked for: its bowler, frame and
+// ball are the game's turn.
+bool Game::takeBackBallShown() {
+  const Ball taken = balls.empty() ? Ball{} : balls.back();
+  if (!takeBackBall()) return false;
+  const Player& bowler = players[static_cast<std::size_t>(currentPlayer)];
+  presentation->ballTakenBack({view(), currentPlayer, frameNumber,
+                               static_cast<std::int32_t>(bowler.ballIndex) + 1, taken, bowler});
   return true;
 }
 
@@ -169,16 +192,22 @@ void Game::passTurn() {
 
 void Game::playFrame() {
   for (;;) {
-    drawScoreboard();
-    Player& player = players[static_cast<std::size_t>(currentPlayer)];
-    const BallAnswer answer = askForBall(player, frameNumber, !balls.empty());
+    const GameView shown = view();
+    presentation->beforeBall(shown);
+    const BallAnswer answer = askForBall(*presentation, shown, frameNumber, !balls.empty());
     if (answer.takeBack) {
-      takeBackBall();
+      takeBackBallShown();
       continue;
     }
     if (answer.unanswered) filledByEndOfInput = true;
     balls.push_back(answer.ball());
-    if (player.bowl(frameNumber, answer.ball())) return;
+    Player& player = players[static_cast<std::size_t>(currentPlayer)];
+    const std::int32_t frame = frameNumber;
+    const auto ball = static_cast<std::int32_t>(player.ballIndex) + 1;
+    Player before = player;
+    const bool frameDone = player.bowl(frameNumber, answer.ball());
+    presentation->ballTaken({view(), currentPlayer, frame, ball, answer.ball(), std::move(before)});
+    if (frameDone) return;
   }
 }
 
@@ -194,4 +223,5 @@ void Game::startWithSameBowlers() {
   // As after a registration: the first turn goes to the first player in frame 1.
   frameNumber = 0;
   currentPlayer = static_cast<std::int32_t>(players.size()) - 1;
+  presentation->gameBegins(view());
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -10,10 +11,10 @@
 #include "scoring/player.h"
 #include "screens/game_view.h"
 #include "screens/night_series.h"
+#include "screens/presentation.h"
 
 inline constexpr int kFewestPlayers = 1;
 inline constexpr int kMostPlayers = 6;
-inline constexpr const char* kWindowTitle = "Tenvale Bowling!";
 
 struct Game;
 
@@ -23,8 +24,9 @@ struct GameHooks {
   // The bowlers have finished registering: a night begins.
   std::function<void(const Game&)> registered;
   // The game is final: its play-again question was answered with anything but
-  // "undo" (or the input ended there), and every ball of it was answered. Told
-  // before the next game begins, with the game as it ended.
+  // "undo" (or the input ended there, or an interrupt that ends the run came
+  // there: told before the program ends), and every ball of it was answered.
+  // Told before the next game begins, with the game as it ended.
   std::function<void(const Game&)> gameFinal;
   // The night so far with this game the last, for its results screen.
   std::function<NightSeries(const Game&)> series;
@@ -43,6 +45,9 @@ struct Game {
   // not played out, and never becomes final.
   bool filledByEndOfInput = false;
   GameHooks hooks;
+  // How the game is shown and asked: the board screens unless told otherwise.
+  // Shared by copies of the game, as the console is.
+  std::shared_ptr<Presentation> presentation = boardPresentation();
 
   // The registration; expects no players. False when the input ended before
   // every player was named: there is no game to play.
@@ -63,8 +68,14 @@ struct Game {
   void drawScoreboard() const;
   void drawResults() const;
 
+  // A new board presentation.
+  static std::shared_ptr<Presentation> boardPresentation();
+
  private:
   GameView view() const;
+  ResultsView resultsView() const;
+  // Takes back the last ball and tells what it was.
+  bool takeBackBallShown();
   void passTurn();
   // Asks for balls until the frame in progress is complete; "undo" may step
   // back into earlier frames and players' turns on the way.

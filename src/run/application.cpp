@@ -36,6 +36,7 @@ FinishedGame finishedGameOf(const Night& night, const Game& game) {
     bowler.name = game.players[i].name;
     bowler.balls = std::move(balls[i]);
     bowler.score = game.players[i].total();
+    if (night.handicaps && i < night.handicaps->size()) bowler.handicap = (*night.handicaps)[i];
   }
   return finished;
 }
@@ -74,11 +75,12 @@ Application::~Application() {
   }
 }
 
-RunOutcome playWholeRun(Run::GameFinal gameFinal) {
+RunOutcome playWholeRun(Run::GameFinal gameFinal, Run::NightHandicaps nightHandicaps) {
   RunOutcome outcome;
   {
     Application application;
     application.onGameFinal(std::move(gameFinal));
+    application.onNightHandicaps(std::move(nightHandicaps));
     application.initialize();
     application.run();
     outcome.game = application.game();

@@ -23,6 +23,8 @@ class Application {
   const Run& theRun() const { return run_; }
   // Told of each game once it is final; set before `initialize`.
   void onGameFinal(Run::GameFinal told) { run_.gameFinal = std::move(told); }
+  // In a league: asked for each night's handicaps as it begins; set before `initialize`.
+  void onNightHandicaps(Run::NightHandicaps asked) { run_.nightHandicaps = std::move(asked); }
 
  private:
   bool initialized_ = false;
@@ -44,5 +46,6 @@ struct RunOutcome {
 // Plays the whole run as the program does, on the console and the keyboard in
 // place: the players registered, the games played, and, when the input ran
 // out, a line end so that what follows starts on a line of its own. `gameFinal`
-// is told of each game once it is final.
-RunOutcome playWholeRun(Run::GameFinal gameFinal = {});
+// is told of each game once it is final; `nightHandicaps`, in a league, is
+// asked for each night's handicaps.
+RunOutcome playWholeRun(Run::GameFinal gameFinal = {}, Run::NightHandicaps nightHandicaps = {});

@@ -15,6 +15,22 @@ bool rackIsFresh(const FrameRecord& frame) {
 
 }  // namespace
 
+bool meetsFreshRack(const FrameRecord& current, std::uint32_t ballIndex, bool tenthFrame) {
+  switch (ballIndex) {
+    case 0:
+      return true;
+    case 1:
+      return tenthFrame && isStrike(current);
+    default:
+      return rackIsFresh(current);
+  }
+}
+
+int pinsStanding(const FrameRecord& current, std::uint32_t ballIndex, bool tenthFrame) {
+  if (meetsFreshRack(current, ballIndex, tenthFrame)) return kPinCount;
+  return kPinCount - (ballIndex == 1 ? current.ball1 : current.ball2);
+}
+
 bool isAcceptableBall(const FrameRecord& current, std::uint32_t ballIndex, bool tenthFrame,
                       int pins) {
   if (pins < 0 || pins > kPinCount) return false;

@@ -11,6 +11,12 @@
 // Whether `pins` may be the ball at `ballIndex` of the frame in progress.
 bool isAcceptableBall(const FrameRecord& current, std::uint32_t ballIndex, bool tenthFrame,
                       int pins);
+// The pins standing for the ball at `ballIndex` of the frame in progress.
+int pinsStanding(const FrameRecord& current, std::uint32_t ballIndex, bool tenthFrame);
+// Whether that ball meets a full rack set afresh: a frame's first ball, or a
+// tenth-frame ball after a strike or a spare. Any other ball is the second at
+// its rack, and may make a spare.
+bool meetsFreshRack(const FrameRecord& current, std::uint32_t ballIndex, bool tenthFrame);
 // Adds the ball to every completed frame still owed a bonus ball.
 void creditBonus(std::vector<FrameRecord>& frames, int pins);
 // Records the ball in the frame in progress. A foul counts as a ball of 0: a

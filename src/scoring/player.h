@@ -15,6 +15,9 @@ struct Player {
 
   // Whether `pins` may be the next ball of frame `frameNumber` (1 to 10).
   bool accepts(std::int32_t frameNumber, int pins) const;
+  // The pins standing for the next ball, and whether they are a fresh rack.
+  int pinsStanding(std::int32_t frameNumber) const;
+  bool meetsFreshRack(std::int32_t frameNumber) const;
   // Takes one accepted ball of frame `frameNumber`: credits the bonus owed to
   // earlier frames, records it and completes the frame; true when it did.
   bool bowl(std::int32_t frameNumber, Ball ball);

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "scoring/player.h"
-#include "screens/night_series.h"
 
 // What the scoreboard and the results screen draw of a game: a copy, so that
 // drawing can never change the game.
@@ -13,7 +12,4 @@ struct GameView {
   std::int32_t gameNumber = 1;
   std::vector<Player> players;     // in registration order
   std::int32_t currentPlayer = 0;  // the one highlighted and named in the turn line
-  // For the results screen: the night so far, this game the last; shown from
-  // its second game on.
-  NightSeries series;
 };

@@ -9,6 +9,7 @@
 // spare, and as high as the registration needs until the players are known.
 inline constexpr int kConsoleWidth = kDefaultConsoleSize.column;
 inline constexpr int kRegistrationHeight = kDefaultConsoleSize.row;
+inline constexpr const char* kWindowTitle = "Tenvale Bowling!";
 
 namespace screens {
 

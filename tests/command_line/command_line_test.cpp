@@ -183,6 +183,52 @@ TEST(CommandLine, TheLaneIsANumberFrom1To99AsTheNextArgumentOrAfterAnEqualsSign)
   }
 }
 
+TEST(CommandLine, TheLeagueFileGoesWithAGameOrTheStandings) {
+  const struct {
+    std::vector<const char*> arguments;
+    CommandLineRequest request;
+    std::optional<std::string> sheetPath;
+    std::optional<std::string> leaguePath;
+    std::string complaint;
+  } cases[] = {
+      {{"--league", "l.toml"}, CommandLineRequest::Play, std::nullopt, "l.toml", ""},
+      {{"--league=l.toml"}, CommandLineRequest::Play, std::nullopt, "l.toml", ""},
+      {{"--league", "l.toml", "--sheet", "a.csv"}, CommandLineRequest::Play, "a.csv", "l.toml", ""},
+      {{"--sheet=a.csv", "--league=-l.toml"}, CommandLineRequest::Play, "a.csv", "-l.toml", ""},
+      {{"--standings", "a.csv", "--league", "l.toml"},
+       CommandLineRequest::Standings,
+       "a.csv",
+       "l.toml",
+       ""},
+      {{"--league", "--sheet"}, CommandLineRequest::Play, std::nullopt, "--sheet", ""},
+      {{"--league"},
+       CommandLineRequest::Refused,
+       std::nullopt,
+       std::nullopt,
+       "option '--league' needs a file"},
+      {{"--league", "a", "--league", "b"},
+       CommandLineRequest::Refused,
+       std::nullopt,
+       std::nullopt,
+       "option '--league' given twice"},
+      {{"--leagues", "a"},
+       CommandLineRequest::Refused,
+       std::nullopt,
+       std::nullopt,
+       "unknown option '--leagues'"},
+  };
+  for (const auto& c : cases) {
+    const CommandLine got = read(c.arguments);
+    const std::string shown = shownArguments(c.arguments);
+    EXPECT_EQ(got.request, c.request) << "arguments:" << shown;
+    EXPECT_EQ(got.complaint, c.complaint) << "arguments:" << shown;
+    if (c.request != CommandLineRequest::Refused) {
+      EXPECT_EQ(got.sheetPath, c.sheetPath) << "arguments:" << shown;
+      EXPECT_EQ(got.leaguePath, c.leaguePath) << "arguments:" << shown;
+    }
+  }
+}
+
 TEST(CommandLine, SlashQuestionMarkIsTheHelpOnlyWhereTheSystemTakesItSo) {
   const std::vector<ArgumentsCase> onWindows = {
       {{"/?"}, CommandLineRequest::Help, ""},
@@ -221,9 +267,10 @@ TEST(CommandLine, TheUsageNamesEveryWordAQuestionTakesAndTheManual) {
     for (const std::string_view word :
          {std::string_view("1 to 6"), std::string_view("0 to 10"), std::string_view("undo"),
           std::string_view("yes"), std::string_view("same"), std::string_view("foul"),
-          std::string_view(" F "), std::string_view("Ctrl-C"), std::string_view("--help"),
-          std::string_view("--version"), system->endOfInputKeys, system->interruptedStatus,
-          system->manual}) {
+          std::string_view("  x "), std::string_view("  / "), std::string_view("  - "),
+          std::string_view("score"), std::string_view(" F "), std::string_view("Ctrl-C"),
+          std::string_view("--help"), std::string_view("--version"), system->endOfInputKeys,
+          system->interruptedStatus, system->manual}) {
       EXPECT_NE(usage.find(word), std::string::npos) << word;
     }
     std::size_t start = 0;

@@ -37,7 +37,7 @@ expect_total 60
 long_lines_case() {
   repeat_byte ' ' 64M
   printf '1\nAnn\n'
-  yes x | head -n 100000 | tr '\n' ' '
+  yes xy | head -n 100000 | tr '\n' ' '
   printf '\n'
   threes
   printf 'n\n'

@@ -9,7 +9,8 @@ namespace {
 constexpr int kFrames = 10;
 constexpr int kPins = 10;
 const char* const kDefaultNames[] = {"Ann", "Bob", "Cleo", "Dmitri", "Eve", "Frank"};
-const char* const kRefusedAnswers[] = {"11", "x", "-1", "4.0"};
+// "x" is a strike where ten pins stand, so the refused word is another.
+const char* const kRefusedAnswers[] = {"11", "y", "-1", "4.0"};
 
 // A generator of our own: the same balls with every compiler and library.
 class BallDrawer {

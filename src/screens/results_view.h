@@ -1,0 +1,13 @@
+#pragma once
+
+#include "screens/game_view.h"
+#include "screens/night_series.h"
+
+// What the results show of a game that has ended: the game itself and the
+// tables that go beside it. A league night's tables join these as fields of
+// their own, each presentation drawing the ones it is given.
+struct ResultsView {
+  GameView game;
+  // The night so far, this game the last; shown from its second game on.
+  NightSeries series;
+};
