@@ -20,7 +20,7 @@ bool meetsFreshRack(const FrameRecord& current, std::uint32_t ballIndex, bool te
     case 0:
       return true;
     case 1:
-      return tenthFrame && isStrike(current);
+      return tenthFrame && isStrike(current.ball1);
     default:
       return rackIsFresh(current);
   }
