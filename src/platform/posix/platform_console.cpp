@@ -172,3 +172,6 @@ void releaseKeyboard() {
 void removeInterruptHandling() {
   removeTerminalSignals();
 }
+
+// A terminal's window outlives the program.
+void awaitClosingKey() {}
