@@ -5,6 +5,7 @@
 
 #include "command_line/command_line.h"
 #include "console/console_session.h"
+#include "league/league_standings_report.h"
 #include "platform/command_line_arguments.h"
 #include "run/application.h"
 #include "run/league_nights.h"
@@ -29,8 +30,9 @@ int answerCommandLine(const CommandLine& commandLine) {
   return printed(text) ? kExitNormal : kExitOutputFailed;
 }
 
-int printStandings(const std::string& path) {
-  const StandingsReport report = standingsReport(path);
+int printStandings(const std::string& path, const std::optional<std::string>& leaguePath) {
+  const StandingsReport report =
+      leaguePath ? leagueStandingsReport(path, *leaguePath) : standingsReport(path);
   if (report.status != kExitNormal) {
     std::fputs(report.error.c_str(), stderr);
     return report.status;
@@ -88,7 +90,7 @@ int main(int argc, char** argv) {
     case CommandLineRequest::Play:
       return play(commandLine.sheetPath, commandLine.leaguePath);
     case CommandLineRequest::Standings:
-      return printStandings(*commandLine.sheetPath);
+      return printStandings(*commandLine.sheetPath, commandLine.leaguePath);
     default:
       return answerCommandLine(commandLine);
   }

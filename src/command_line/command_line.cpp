@@ -86,7 +86,8 @@ constexpr std::int32_t kHighestLane = 99;
 
 // Plain decimal digits, 1 to 99 (a leading 0 allowed, as "07").
 std::optional<std::int32_t> laneNumber(std::string_view text) {
-  if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != text.npos) {
+  if (text.empty() || text.size() > 3 ||
+      text.find_first_not_of("0123456789") != std::string_view::npos) {
     return std::nullopt;
   }
   std::int32_t lane = 0;
@@ -240,8 +241,8 @@ CommandLine readCommandLine(const std::vector<std::string>& arguments,
 }
 
 std::string usageText(const SystemConventions& system) {
-  return "Usage: tenvale [--sheet FILE] [--lane N]\n"
-         "       tenvale --standings FILE\n"
+  return "Usage: tenvale [--sheet FILE] [--lane N] [--league FILE]\n"
+         "       tenvale --standings FILE [--league FILE]\n"
          "       tenvale --help | --version\n"
          "Keeps the score of a game of ten-pin bowling for 1 to 6 players in a text\n"
          "terminal: the scoreboard before every ball, the winner after the tenth frame.\n"
@@ -278,7 +279,11 @@ std::string usageText(const SystemConventions& system) {
          "      --lane N          this machine's lane, 1 to 99 (1 unless told), on the\n"
          "                        board and in the sheet\n"
          "      --standings FILE  print the bowlers' standings from the score sheet FILE\n"
-         "                        (games, pins, average, high game, high series) and exit\n" +
+         "                        (games, pins, average, high game, high series) and exit\n"
+         "      --league FILE     a league night: each bowler's handicap, reckoned at the\n"
+         "                        night's start from the league file FILE (TOML) and\n"
+         "                        the sheet's games, stands beside the trophy and goes\n"
+         "                        to the sheet; with --standings, the league's standings\n" +
          helpOption(system) +
          "      --version         show the version and exit\n"
          "A game goes to the sheet once its play-again question is answered; one that\n"

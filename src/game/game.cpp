@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/console_operations.h"
+#include "console/owed_work.h"
 #include "console/prompts.h"
 #include "game/ball_question.h"
 #include "screens/board_presentation.h"
@@ -111,14 +112,17 @@ bool Game::advanceTurn() {
   }
 
   presentation->results(resultsView());
+  // Final from here unless undone: an interrupt at the question records it too.
+  if (!filledByEndOfInput && hooks.gameFinal) oweWork([this] { hooks.gameFinal(*this); });
   const std::string answer = promptWord(presentation->playAgainQuestion().c_str());
   if (isUndo(answer) && takeBackBallShown()) {
+    forgiveOwedWork();
     // The mended ball completes the game again, and the next turn shows the
     // results anew.
     playFrame();
     return true;
   }
-  if (!filledByEndOfInput && hooks.gameFinal) hooks.gameFinal(*this);
+  payOwedWork();
   if (isSame(answer)) {
     startWithSameBowlers();
     return true;

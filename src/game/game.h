@@ -24,8 +24,9 @@ struct GameHooks {
   // The bowlers have finished registering: a night begins.
   std::function<void(const Game&)> registered;
   // The game is final: its play-again question was answered with anything but
-  // "undo" (or the input ended there), and every ball of it was answered. Told
-  // before the next game begins, with the game as it ended.
+  // "undo" (or the input ended there, or an interrupt that ends the run came
+  // there: told before the program ends), and every ball of it was answered.
+  // Told before the next game begins, with the game as it ended.
   std::function<void(const Game&)> gameFinal;
   // The night so far with this game the last, for its results screen.
   std::function<NightSeries(const Game&)> series;

@@ -73,8 +73,10 @@ Fault readTable(const Place& place, const toml::table& table, const KeyRule<Targ
   Fault fault;
   for (const auto& [key, value] : table) {
     const Place at{lineOf(key.source()), dotted(place, key.str())};
+    // Not `[&key]`: clang before 16 cannot capture a structured binding.
+    const std::string_view name = key.str();
     const auto rule = std::find_if(std::begin(rules), std::end(rules),
-                                   [&key](const KeyRule<Target>& r) { return r.key == key.str(); });
+                                   [name](const KeyRule<Target>& r) { return r.key == name; });
     fault =
         earlier(std::move(fault), rule == std::end(rules) ? faultAt(at, "not a key a league has")
                                                           : rule->read(at, value, target));

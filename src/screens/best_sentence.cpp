@@ -3,20 +3,14 @@
 #include <cstddef>
 
 #include "console/console_operations.h"
+#include "platform/text/listed_names.h"
+#include "screens/best_total.h"
 
 namespace {
 
 std::vector<std::string> wordsOf(std::string_view lead, const std::vector<Contender>& contenders) {
-  // From the first, not from 0: with a negative handicap a best may be below 0.
-  std::int32_t best = contenders.empty() ? 0 : contenders.front().value;
-  std::vector<std::string> names;
-  for (const Contender& contender : contenders) {
-    if (contender.value > best) {
-      best = contender.value;
-      names.clear();
-    }
-    if (contender.value == best) names.push_back(contender.name);
-  }
+  BestTotal best;
+  for (const Contender& contender : contenders) best.offer(contender.name, contender.value);
   std::vector<std::string> words;
   for (std::size_t start = 0; start < lead.size();) {
     std::size_t end = lead.find(' ', start);
@@ -24,14 +18,10 @@ std::vector<std::string> wordsOf(std::string_view lead, const std::vector<Conten
     words.emplace_back(lead.substr(start, end - start));
     start = end + 1;
   }
-  if (names.size() > 1) words.insert(words.end(), {"a", "tie", "between"});
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    const bool beforeLast = i + 2 == names.size();
-    const bool beforeOthers = i + 2 < names.size();
-    words.push_back(names[i] + (beforeOthers ? "," : ""));
-    if (beforeLast) words.push_back("and");
-  }
-  words.insert(words.end(), {"with", std::to_string(best), "points"});
+  if (best.names.size() > 1) words.insert(words.end(), {"a", "tie", "between"});
+  const std::vector<std::string> names = listedWords(best.names);
+  words.insert(words.end(), names.begin(), names.end());
+  words.insert(words.end(), {"with", std::to_string(best.total), "points"});
   return words;
 }
 
@@ -48,7 +38,7 @@ std::vector<std::string> wrapped(const std::vector<std::string>& words, int widt
 
 }  // namespace
 
-std::vector<std::string> bestSentence(std::string_view lead, const std::vector<Contender>& contenders,
-                                      int width) {
+std::vector<std::string> bestSentence(std::string_view lead,
+                                      const std::vector<Contender>& contenders, int width) {
   return wrapped(wordsOf(lead, contenders), width);
 }

@@ -56,7 +56,7 @@ void ScoreSheet::append(const FinishedGame& game) {
 }
 
 FileOutcome ScoreSheet::writeUnwritten() {
-  const FileOutcome locked = file_.lock();
+  FileOutcome locked = file_.lock();
   if (!locked.done) return locked;
   const std::int64_t size = file_.size();
   std::string reason;

@@ -7,6 +7,7 @@
 #include "platform/posix/terminal_on_pty.h"
 #include "support/occurrences.h"
 #include "support/scripted_game.h"
+#include "support/test_case_name.h"
 
 namespace {
 
@@ -97,7 +98,8 @@ TEST_P(ResultsInASmallWindow, PageUpShowsTheFinalBoardAndAKeyBringsTheQuestionBa
   EXPECT_EQ(device.shown().substr(0, results), plainShown.substr(0, results));
 }
 
-INSTANTIATE_TEST_SUITE_P(OneThreeAndSixPlayers, ResultsInASmallWindow, ::testing::Values(1, 3, 6));
+INSTANTIATE_TEST_SUITE_P(OneThreeAndSixPlayers, ResultsInASmallWindow, ::testing::Values(1, 3, 6),
+                         [](const auto& info) { return playerCountName(info.param); });
 
 TEST(ResultsInASmallWindow, TheFinalBoardShowsWholeAfterPageUp) {
   constexpr int kPlayers = 6;
@@ -150,7 +152,9 @@ TEST_P(NarrowWindow, TheAnswerBeingTypedIsAlwaysInView) {
 }
 
 INSTANTIATE_TEST_SUITE_P(KittyAndTiny, NarrowWindow,
-                         ::testing::Values(Coord{71, 22}, Coord{40, 15}));
+                         ::testing::Values(Coord{71, 22}, Coord{40, 15}), [](const auto& info) {
+                           return terminalSizeName(info.param.column, info.param.row);
+                         });
 
 // Shift with the arrows moves the view by a row or a column, as far as the
 // console goes; the next key typed brings the cursor back.
