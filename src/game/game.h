@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/lineup_questions.h"
 #include "scoring/ball.h"
 #include "scoring/name_check.h"
 #include "scoring/player.h"
@@ -30,6 +31,13 @@ struct GameHooks {
   std::function<void(const Game&)> gameFinal;
   // The night so far with this game the last, for its results screen.
   std::function<NightSeries(const Game&)> series;
+  // In a league match: the registration's questions, in place of the count
+  // and the names.
+  std::shared_ptr<LineupQuestions> lineup;
+  // In a league match: the league's tables for the results screen.
+  std::function<void(const Game&, ResultsView&)> leagueTables;
+  // True once the game on the board is its night's last: "same" cannot go on.
+  std::function<bool(const Game&)> nightOver;
 };
 
 struct Game {
@@ -82,6 +90,8 @@ struct Game {
   void playFrame();
   // The players' frames and the turn from `balls` alone.
   void replayBalls();
+  // The registration of a league match; false when the input ended first.
+  bool askLineup();
   // The next game of the same bowlers: no registration, the board straight away.
   void startWithSameBowlers();
 };
