@@ -130,7 +130,7 @@ def facing(sides):
     return order
 
 
-def run_lane(night, match, lane_teams, absences, games, lane, sheet, rng, options):
+def run_lane(night, match, lane_teams, absences, games, lane, sheet, rng, options, first=1):
     """Plays one lane's part of a match night and records what the rules say of it."""
     sides = [lane_places(team, absences) for team in lane_teams]
     bowling = facing([[p for p in side if p[3] is None] for side in sides])
@@ -143,7 +143,7 @@ def run_lane(night, match, lane_teams, absences, games, lane, sheet, rng, option
         if bowler in absences:
             typed.append(absences[bowler] or "none")
     new_places = []
-    for game in range(1, games + 1):
+    for game in range(first, games + 1):
         lines = [frames(rng) for _ in bowling]
         for frame in range(10):
             for line in lines:
@@ -261,6 +261,15 @@ for night, matches in enumerate(season, start=1):
         match = f"{teams[0]} v {teams[1]}"
         options = ["--teams", ",".join(teams)]
         absences = {b: s for b, s in absences.items() if any(b in TEAMS[t] for t in teams)}
+        if not pair and night == 2 and number == 0:
+            # A restart after the first game: the night goes on from game 2,
+            # on the handicaps it started with.
+            for first, last in ((1, 1), (2, games)):
+                shown, placed = run_lane(night, match, list(teams), absences, last, 1, SHEET, rng,
+                                         options, first)
+                new_places += placed
+            check("Game 3 " in shown, f"night {night} {match}: the restart is not numbered on")
+            continue
         if not pair:
             shown, placed = run_lane(night, match, list(teams), absences, games, number * 2 + 1,
                                      SHEET, rng, options)
