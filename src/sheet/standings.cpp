@@ -4,11 +4,15 @@
 #include <map>
 #include <tuple>
 
+#include "platform/text/text_alignment.h"
 #include "sheet/sheet_entry.h"
 #include "sheet/sheet_rows.h"
 #include "sheet/shown_text.h"
 
 namespace {
+
+// Names are measured as the sheet holds them: UTF-8 whatever the locale.
+constexpr bool kSheetText = true;
 
 // A night is the games of one registration on one lane: the same started
 // time on every row.
@@ -53,20 +57,12 @@ std::vector<Standing> rank(const std::vector<SheetEntry>& entries) {
   return standings;
 }
 
-std::string padded(const std::string& text, int width) {
-  return text + std::string(static_cast<std::size_t>(std::max(0, width - shownWidth(text))), ' ');
-}
-
-std::string rightAligned(const std::string& text, int width) {
-  return std::string(static_cast<std::size_t>(std::max(0, width - shownWidth(text))), ' ') + text;
-}
-
 std::string line(const std::string& bowler, int nameWidth,
                  const std::vector<std::string>& numbers) {
-  std::string text = padded(bowler, nameWidth);
+  std::string text = leftAligned(bowler, nameWidth, kSheetText);
   for (std::size_t column = 0; column < numbers.size(); ++column) {
     text += std::string(kColumnGap, ' ') +
-            rightAligned(numbers[column], shownWidth(kNumberHeadings[column].text));
+            rightAligned(numbers[column], shownWidth(kNumberHeadings[column].text), kSheetText);
   }
   return text + "\n";
 }

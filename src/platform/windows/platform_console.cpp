@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/exit_status.h"
 #include "platform/no_console_device.h"
 #include "platform/output_loss.h"
 #include "platform/terminal/terminal_device.h"
@@ -27,7 +28,6 @@
 namespace {
 
 constexpr int kStandardOutput = 1;
-constexpr UINT kExitOutputLost = 1;
 // A terminal answers at once; one that answers nothing at all costs this
 // once, at the end, if the game ends before it would have answered.
 constexpr int kReplyWaitMilliseconds = 500;
@@ -105,7 +105,7 @@ void endRunForLostOutput(int error) {
   DWORD written = 0;
   WriteFile(GetStdHandle(STD_ERROR_HANDLE), message.data(), static_cast<DWORD>(message.size()),
             &written, nullptr);
-  ExitProcess(kExitOutputLost);
+  ExitProcess(kExitOutputFailed);
 }
 
 }  // namespace
