@@ -81,6 +81,8 @@ constexpr FileOption kFileOptions[] = {{"--sheet", CommandLineRequest::Play},
                                        {"--standings", CommandLineRequest::Standings}};
 
 constexpr std::string_view kLaneOption = "--lane";
+constexpr std::string_view kTeamsOption = "--teams";
+constexpr std::string_view kTeamOption = "--team";
 constexpr std::string_view kLeagueOption = "--league";
 constexpr std::int32_t kHighestLane = 99;
 
@@ -120,6 +122,7 @@ class ArgumentReader {
     } else if (word == "--version") {
       version_ = true;
     } else if (readLaneOption(word)) {
+    } else if (readTeamOption(word)) {
     } else if (readLeagueOption(word)) {
     } else if (!readFileOption(word)) {
       commandLine_ = refused("unknown option " + quoted(word));
@@ -154,6 +157,54 @@ class ArgumentReader {
       return;
     }
     commandLine_.lane = *lane;
+  }
+
+  // --teams A,B and --team A, each with its value next or after "=".
+  bool readTeamOption(std::string_view word) {
+    for (const std::string_view option : {kTeamsOption, kTeamOption}) {
+      std::optional<std::string_view> value;
+      if (word == option) {
+        if (next_ == arguments_.size()) {
+          commandLine_ = refused(
+              "option " + quoted(option) +
+              (option == kTeamsOption ? " needs two teams, as Tigers,Lions" : " needs a team"));
+          return true;
+        }
+        value = arguments_[next_++];
+      } else if (word.substr(0, option.size() + 1) == std::string(option) + "=") {
+        value = word.substr(option.size() + 1);
+      }
+      if (!value) continue;
+      if (option == kTeamsOption) takeTeams(*value);
+      if (option == kTeamOption) takeLaneTeam(*value);
+      return true;
+    }
+    return false;
+  }
+
+  void takeTeams(std::string_view value) {
+    const std::size_t comma = value.find(',');
+    if (commandLine_.teams) {
+      commandLine_ = refused("option '--teams' given twice");
+    } else if (comma == value.npos || comma == 0 || comma + 1 == value.size() ||
+               value.find(',', comma + 1) != value.npos) {
+      commandLine_ = refused("the teams " + quoted(value) + " are not two, as Tigers,Lions");
+    } else if (value.substr(0, comma) == value.substr(comma + 1)) {
+      commandLine_ = refused("the teams " + quoted(value) + " are one team twice");
+    } else {
+      commandLine_.teams = {std::string(value.substr(0, comma)),
+                            std::string(value.substr(comma + 1))};
+    }
+  }
+
+  void takeLaneTeam(std::string_view value) {
+    if (commandLine_.laneTeam) {
+      commandLine_ = refused("option '--team' given twice");
+    } else if (value.empty()) {
+      commandLine_ = refused("option '--team' needs a team");
+    } else {
+      commandLine_.laneTeam = std::string(value);
+    }
   }
 
   bool readLeagueOption(std::string_view word) {
@@ -212,6 +263,17 @@ class ArgumentReader {
     if (laneGiven_ && fileRequest_ == CommandLineRequest::Standings) {
       return refused("--lane and --standings do not go together");
     }
+    // A match is played, not read.
+    if (commandLine_.teams && fileRequest_ == CommandLineRequest::Standings) {
+      return refused("--teams and --standings do not go together");
+    }
+    if (commandLine_.laneTeam && !commandLine_.teams) {
+      return refused("--team needs --teams: the match, and of its teams the one this lane bowls");
+    }
+    if (commandLine_.laneTeam && *commandLine_.laneTeam != commandLine_.teams->first &&
+        *commandLine_.laneTeam != commandLine_.teams->second) {
+      return refused("the team " + quoted(*commandLine_.laneTeam) + " is not one of --teams");
+    }
     return commandLine_;
   }
 
@@ -241,8 +303,8 @@ CommandLine readCommandLine(const std::vector<std::string>& arguments,
 }
 
 std::string usageText(const SystemConventions& system) {
-  return "Usage: tenvale [--sheet FILE] [--lane N]\n"
-         "       tenvale --standings FILE\n"
+  return "Usage: tenvale [--sheet FILE] [--lane N] [--league FILE]\n"
+         "       tenvale --standings FILE [--league FILE]\n"
          "       tenvale --help | --version\n"
          "Keeps the score of a game of ten-pin bowling for 1 to 6 players in a text\n"
          "terminal: the scoreboard before every ball, the winner after the tenth frame.\n"
@@ -279,7 +341,11 @@ std::string usageText(const SystemConventions& system) {
          "      --lane N          this machine's lane, 1 to 99 (1 unless told), on the\n"
          "                        board and in the sheet\n"
          "      --standings FILE  print the bowlers' standings from the score sheet FILE\n"
-         "                        (games, pins, average, high game, high series) and exit\n" +
+         "                        (games, pins, average, high game, high series) and exit\n"
+         "      --league FILE     a league night: each bowler's handicap, reckoned at the\n"
+         "                        night's start from the league file FILE (TOML) and\n"
+         "                        the sheet's games, stands beside the trophy and goes\n"
+         "                        to the sheet; with --standings, the league's standings\n" +
          helpOption(system) +
          "      --version         show the version and exit\n"
          "A game goes to the sheet once its play-again question is answered; one that\n"

@@ -44,8 +44,8 @@ class SharedFile {
   std::int64_t size() const;
   // Up to `count` bytes from `offset` on: fewer at the end of the file.
   FileBytes readAt(std::int64_t offset, std::size_t count) const;
-  // All of `bytes` at the end of the file, or the reason they are not; some
-  // of them may have reached it then.
+  // All of `bytes` at the end of the file and on the disk (synced), or the
+  // reason they are not; some of them may have reached it then.
   FileOutcome append(std::string_view bytes);
   // Cuts the file back to `length` bytes: what a failed append left is taken
   // back, so that no record stays half-written.

@@ -109,6 +109,10 @@ FileOutcome SharedFile::append(std::string_view bytes) {
     if (written == 0) return {false, systemReason(ENOSPC)};
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
+  // On the disk before the program goes on: a power cut keeps what it has shown.
+  while (::fdatasync(descriptor(handle_)) != 0) {
+    if (errno != EINTR) return {false, systemReason(errno)};
+  }
   return {true, ""};
 }
 

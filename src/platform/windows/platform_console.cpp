@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/exit_status.h"
+#include "platform/interrupted_exit.h"
 #include "platform/no_console_device.h"
 #include "platform/output_loss.h"
 #include "platform/terminal/terminal_device.h"
@@ -96,6 +97,8 @@ std::streambuf& terminalKeyboardFor(TerminalDevice& device) {
 // on unseen, as on POSIX, where it is /dev/null.
 void endRunForLostOutput(int error) {
   if (error == EBADF) return;
+  // What the screen showed as final is kept, seen or not.
+  doWorkBeforeInterruptedExit();
   if (drawnAsTerminal) {
     restoreConsoleSettings();
   } else {

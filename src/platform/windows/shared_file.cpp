@@ -142,6 +142,8 @@ FileOutcome SharedFile::append(std::string_view bytes) {
     if (written == 0) return {false, systemReason(ERROR_DISK_FULL)};
     bytes.remove_prefix(written);
   }
+  // On the disk before the program goes on: a power cut keeps what it has shown.
+  if (!FlushFileBuffers(fileHandle(handle_))) return {false, systemReason(GetLastError())};
   return {true, ""};
 }
 
