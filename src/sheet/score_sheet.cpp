@@ -114,18 +114,9 @@ std::string ScoreSheet::leadFor(std::int64_t size, std::string& reason) const {
 
 std::string ScoreSheet::unwrittenReport() const {
   if (unwritten_.empty()) return "";
-<<<<<<< HEAD
   std::vector<std::string> numbers;
   for (const UnwrittenGame& game : unwritten_) numbers.push_back(std::to_string(game.number));
   const std::string games = (numbers.size() == 1 ? "game " : "games ") + listedNames(numbers);
-  return "tenvale: " + games + " could not be written to the score sheet " + quotedFileName(path_) +
-         ": " + lastReason_ + "\n";
-=======
-  std::string games = unwritten_.size() == 1 ? "game " : "games ";
-  for (std::size_t index = 0; index < unwritten_.size(); ++index) {
-    if (index > 0) games += index + 1 == unwritten_.size() ? " and " : ", ";
-    games += std::to_string(unwritten_[index].number);
-  }
   std::string report = "tenvale: " + games + " could not be written to the score sheet " +
                        quotedFileName(path_) + ": " + lastReason_ + "\n";
   // The rows as CSV under their header, for the user to paste into the sheet.
@@ -141,5 +132,4 @@ std::string ScoreSheet::unwrittenReport() const {
     start = end + 1;
   }
   return report;
->>>>>>> main
 }

@@ -31,15 +31,9 @@
 namespace {
 
 constexpr int kStandardOutput = 1;
-<<<<<<< HEAD
-// A terminal answers at once; one that answers nothing at all costs this
-// once, at the end, if the game ends before it would have answered.
-=======
-constexpr UINT kExitOutputLost = 1;
 // A terminal answers at once; its replies are awaited this long from the
 // query, so one that answers nothing at all costs a wait at the end only if
 // the run ends sooner.
->>>>>>> main
 constexpr int kReplyWaitMilliseconds = 500;
 
 // The C runtime's text mode would write each "\n" of the help, the version and
