@@ -332,7 +332,10 @@ std::string usageText(const SystemConventions& system) {
          "Any other answer to \"play again\" ends the run; x, f, foul, undo, score, y, yes\n"
          "and same are taken in any letter case. The board shows a frame once it is\n"
          "complete: X and - a strike, / a spare (X for a 10 after a 0 or a foul: it\n"
-         "scores as a spare), - no pins, F a foul, else the pin count.\n" +
+         "scores as a spare), - no pins, F a foul, else the pin count.\n"
+         "In a terminal smaller than the board, PageUp, PageDown, Shift+Up, Shift+Down,\n"
+         "and Shift or Ctrl with Left and Right move the view; the next key typed\n"
+         "brings the question back.\n" +
          interruptAndEndOfInput(system) +
          "\n"
          "Options:\n"

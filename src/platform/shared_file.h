@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,3 +68,10 @@ struct SharedFileOpening {
 
 // The whole of a file, read without a lock.
 FileBytes readWholeFile(const std::string& path);
+
+// The file read from its start without a lock, each chunk handed to `take`
+// as it comes, until the end or until `take` says false. A file that is not
+// regular (a FIFO, a device, a folder) is refused at once, without waiting
+// for a writer.
+FileOutcome readFileChunks(const std::string& path,
+                           const std::function<bool(std::string_view)>& take);

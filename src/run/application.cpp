@@ -69,7 +69,7 @@ void Application::onMatch(std::shared_ptr<MatchNight> match) {
   game_.hooks.nightOver = [this](const Game& game) { return match_->nightOver(game.gameNumber); };
   game_.hooks.leagueTables = [this](const Game& game, ResultsView& results) {
     results.match = match_->tableFor(game.gameNumber, bowlerNamesOf(game), scoresOf(game));
-    match_->addPlacesToSeries(results.series);
+    match_->addPlacesToSeries(results.series, results.match);
   };
 }
 

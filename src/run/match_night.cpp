@@ -344,7 +344,7 @@ MatchTable MatchNight::tableFor(std::int32_t gameNumber, const std::vector<std::
   return table;
 }
 
-void MatchNight::addPlacesToSeries(NightSeries& series) const {
+void MatchNight::addPlacesToSeries(NightSeries& series, MatchTable& table) const {
   for (BowlerSeries& bowler : series.bowlers) {
     for (const std::size_t side : laneSides()) {
       for (const GameBowler& place : places_[side]) {
@@ -355,7 +355,7 @@ void MatchNight::addPlacesToSeries(NightSeries& series) const {
   for (const std::size_t side : laneSides()) {
     for (const GameBowler& place : places_[side]) {
       if (bowlsOnTheLane(place)) continue;
-      BowlerSeries& set = series.bowlers.emplace_back();
+      BowlerSeries& set = table.setPlaces.emplace_back();
       set.name = place.kind == ScoreKind::Absent ? place.name + "(a)" : place.name;
       set.scores.assign(series.gameNumbers.size(), place.score);
       set.earlierGames = series.earlierGames;

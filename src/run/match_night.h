@@ -64,9 +64,10 @@ class MatchNight : public LineupQuestions {
   // bowlers' names and scores in the order of turns.
   MatchTable tableFor(std::int32_t gameNumber, const std::vector<std::string>& names,
                       const std::vector<std::int32_t>& scores) const;
-  // The places without turns, for the series beside the trophy; a
-  // substitute marked (s), an absent bowler (a), a vacancy by its name.
-  void addPlacesToSeries(NightSeries& series) const;
+  // The places without turns for the bowlers' table beside the trophy, and
+  // the substitutes marked in the series: a substitute (s), an absent bowler
+  // (a), a vacancy by its name.
+  void addPlacesToSeries(NightSeries& series, MatchTable& table) const;
 
  private:
   enum class Phase { FirstTeam, SecondTeam, Absences, Done };

@@ -177,3 +177,6 @@ void releaseKeyboard() {
 void removeInterruptHandling() {
   removeTerminalSignals();
 }
+
+// A terminal's window outlives the program.
+void awaitClosingKey() {}
