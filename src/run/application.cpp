@@ -66,6 +66,10 @@ void Application::onMatch(std::shared_ptr<MatchNight> match) {
   match_ = std::move(match);
   if (!match_) return;
   game_.hooks.lineup = match_;
+  // The places' handicaps, which a night that goes on after a restart keeps.
+  run_.nightHandicaps = [this](const std::vector<std::string>& bowlers) {
+    return match_->handicapsOf(bowlers);
+  };
   game_.hooks.nightOver = [this](const Game& game) { return match_->nightOver(game.gameNumber); };
   game_.hooks.leagueTables = [this](const Game& game, ResultsView& results) {
     results.match = match_->tableFor(game.gameNumber, bowlerNamesOf(game), scoresOf(game));

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "console/console_operations.h"
+#include "platform/text/text_alignment.h"
 #include "screens/best_sentence.h"
 #include "screens/series_table.h"
 
@@ -17,11 +18,6 @@ constexpr std::string_view kTotalHead = "Total";
 
 int widthOf(std::string_view text) {
   return columnWidth(text);
-}
-
-std::string rightAligned(std::string_view text, int width) {
-  const int pad = std::max(0, width - widthOf(text));
-  return std::string(static_cast<std::size_t>(pad), ' ') + std::string(text);
 }
 
 // A label over columns that span `width`, set off by dashes.

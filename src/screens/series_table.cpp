@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "console/console_operations.h"
+#include "platform/text/text_alignment.h"
 #include "screens/best_sentence.h"
 
 namespace {
@@ -19,11 +20,6 @@ int digitsOf(std::int32_t value) {
 }
 
 // `text` right-aligned in `width` columns.
-std::string rightAligned(std::string_view text, int width) {
-  const int pad = std::max(0, width - columnWidth(text));
-  return std::string(static_cast<std::size_t>(pad), ' ') + std::string(text);
-}
-
 struct Columns {
   int name = 0;
   std::vector<int> games;  // of the shown games
