@@ -7,6 +7,7 @@
 #include "sheet/csv_text.h"
 #include "sheet/sheet_entry.h"
 #include "sheet/sheet_form.h"
+#include "sheet/utf8_check.h"
 
 // Each row of a sheet, handed on as it is read. The reading may still find
 // a fault in a later row: whatever was gathered from the entries must be
@@ -39,13 +40,14 @@ class SheetReader {
   SheetReading finish();
 
  private:
-  bool takeRecord(int line, std::span<const std::string> fields);
-  bool takeHeader(std::span<const std::string> fields);
+  bool takeRecord(int line, std::span<const std::string_view> fields);
+  bool takeHeader(std::span<const std::string_view> fields);
   bool stop(int line, std::string fault);
   bool feedCsv(std::string_view bytes);
 
   EntryVisitor visit_;
   CsvStream csv_;
+  Utf8Check utf8_;
   std::string start_;  // the first bytes, until it is known whether they are a byte-order mark
   bool started_ = false;
   SheetReading reading_;
