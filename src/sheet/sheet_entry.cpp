@@ -110,6 +110,14 @@ bool sameText(std::string_view left, std::string_view right) {
 }
 
 // A row of a bowled game: the balls a whole game, its frames and score theirs.
+// "f1" to "f10". Appended, not `"f" + ...`: at -O3 that trips a false
+// -Wrestrict of GCC 12.
+std::string frameColumnName(std::size_t frame) {
+  std::string name = "f";
+  name += std::to_string(frame + 1);
+  return name;
+}
+
 RowFault checkBowledGame(std::span<const std::string_view> fields, GameBowler& bowler) {
   if (!readBalls(field(fields, SheetColumn::Balls), bowler.balls)) {
     return faultIn(SheetColumn::Balls, "not pin counts 0 to 10 and F, one blank between");
@@ -125,7 +133,7 @@ RowFault checkBowledGame(std::span<const std::string_view> fields, GameBowler& b
     played.clear();
     appendFrameNotation(played, frames[frame]);
     if (!sameText(written, played)) {
-      return {"f" + std::to_string(frame + 1),
+      return {frameColumnName(frame),
               "'" + std::string(written) + "' where the balls give '" + played + "'"};
     }
   }
@@ -144,7 +152,7 @@ RowFault checkBowledGame(std::span<const std::string_view> fields, GameBowler& b
 RowFault checkSetScore(std::span<const std::string_view> fields, GameBowler& bowler) {
   for (std::size_t frame = 0; frame < kFrameCount; ++frame) {
     if (!fields[frameColumn(frame)].empty()) {
-      return {"f" + std::to_string(frame + 1), "a frame where nothing was bowled"};
+      return {frameColumnName(frame), "a frame where nothing was bowled"};
     }
   }
   if (!field(fields, SheetColumn::Balls).empty()) {
