@@ -7,7 +7,7 @@
 # fails on one that is not, `make lint` runs clang-tidy (`.clang-tidy`).
 
 BUILD_PACKAGES := cmake g++ ninja-build libncurses-dev libtomlplusplus-dev
-TEST_PACKAGES := $(BUILD_PACKAGES) pkg-config libgtest-dev libvterm-dev tmux valgrind time mandoc python3
+TEST_PACKAGES := $(BUILD_PACKAGES) pkg-config libgtest-dev libvterm-dev tmux valgrind time mandoc python3 strace
 BENCH_PACKAGES := $(BUILD_PACKAGES) pkg-config libvterm-dev
 FUZZ_PACKAGES := cmake ninja-build libncurses-dev libtomlplusplus-dev clang libclang-rt-14-dev pkg-config libvterm-dev
 DEB_PACKAGES := $(BUILD_PACKAGES) dpkg-dev file lintian mandoc

@@ -1,14 +1,20 @@
+#include <chrono>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "command_line/command_line.h"
 #include "console/console_session.h"
+#include "league/handicap_rule.h"
+#include "league/match_rows.h"
 #include "league/league_standings_report.h"
 #include "platform/command_line_arguments.h"
 #include "run/application.h"
 #include "run/league_nights.h"
+#include "run/match_night.h"
+#include "sheet/local_time.h"
 #include "sheet/score_sheet.h"
 #include "sheet/standings_report.h"
 
@@ -40,8 +46,32 @@ int printStandings(const std::string& path, const std::optional<std::string>& le
   return printed(report.standings) ? kExitNormal : kExitOutputFailed;
 }
 
-int play(const std::optional<std::string>& sheetPath,
-         const std::optional<std::string>& leaguePath) {
+// Today's date as the sheet's rows give the dates of their nights.
+std::string today() {
+  return localTimeText(std::chrono::system_clock::now()).substr(0, 10);
+}
+
+// In a league of teams, the match this lane plays.
+std::shared_ptr<MatchNight> matchOf(LeagueNights& league, const CommandLine& commandLine) {
+  const League& rules = league.league();
+  MatchSources sources;
+  sources.ratingOf = [&league](std::string_view bowler) {
+    const NightHandicap rating = league.ratingOf(bowler);
+    return NightRating{rating.average, rating.handicap};
+  };
+  sources.vacancyHandicap =
+      rules.handicap ? handicapFor(*rules.handicap, rules.match.vacancyScore) : 0;
+  if (commandLine.sheetPath) {
+    sources.sheetRows = [path = *commandLine.sheetPath]() { return readMatchRowsFile(path).rows; };
+  }
+  sources.today = today;
+  return std::make_shared<MatchNight>(rules, commandLine.teams, commandLine.laneTeam,
+                                      std::move(sources));
+}
+
+int play(const CommandLine& commandLine) {
+  const std::optional<std::string>& sheetPath = commandLine.sheetPath;
+  const std::optional<std::string>& leaguePath = commandLine.leaguePath;
   std::optional<ScoreSheet> sheet;
   if (sheetPath) {
     // Refused before the console is touched: no game, the file as it was.
@@ -61,6 +91,19 @@ int play(const std::optional<std::string>& sheetPath,
     }
     league = std::move(opening.nights);
   }
+  if (commandLine.teams && (!league || league->league().teams.empty())) {
+    std::fputs("tenvale: --teams needs --league FILE, a league with teams\n", stderr);
+    return kExitBadUsage;
+  }
+  std::shared_ptr<MatchNight> match;
+  if (league && !league->league().teams.empty()) {
+    match = matchOf(*league, commandLine);
+    const std::string refusal = match->refusalAtStart();
+    if (!refusal.empty()) {
+      std::fputs(refusal.c_str(), stderr);
+      return kExitBadUsage;
+    }
+  }
   Run::NightHandicaps handicaps;
   if (league) {
     handicaps = [&league](const std::vector<std::string>& bowlers) {
@@ -73,7 +116,7 @@ int play(const std::optional<std::string>& sheetPath,
         if (sheet) sheet->append(game);
         if (league) league->gameFinal(game);
       },
-      std::move(handicaps));
+      std::move(handicaps), std::move(match));
   endConsoleSession();
   if (sheet && !sheet->allWritten()) {
     std::fputs(sheet->unwrittenReport().c_str(), stderr);
@@ -88,7 +131,7 @@ int main(int argc, char** argv) {
   const CommandLine commandLine = readCommandLine(commandLineArguments(argc, argv));
   switch (commandLine.request) {
     case CommandLineRequest::Play:
-      return play(commandLine.sheetPath, commandLine.leaguePath);
+      return play(commandLine);
     case CommandLineRequest::Standings:
       return printStandings(*commandLine.sheetPath, commandLine.leaguePath);
     default:

@@ -81,6 +81,8 @@ constexpr FileOption kFileOptions[] = {{"--sheet", CommandLineRequest::Play},
                                        {"--standings", CommandLineRequest::Standings}};
 
 constexpr std::string_view kLaneOption = "--lane";
+constexpr std::string_view kTeamsOption = "--teams";
+constexpr std::string_view kTeamOption = "--team";
 constexpr std::string_view kLeagueOption = "--league";
 constexpr std::int32_t kHighestLane = 99;
 
@@ -120,6 +122,7 @@ class ArgumentReader {
     } else if (word == "--version") {
       version_ = true;
     } else if (readLaneOption(word)) {
+    } else if (readTeamOption(word)) {
     } else if (readLeagueOption(word)) {
     } else if (!readFileOption(word)) {
       commandLine_ = refused("unknown option " + quoted(word));
@@ -154,6 +157,54 @@ class ArgumentReader {
       return;
     }
     commandLine_.lane = *lane;
+  }
+
+  // --teams A,B and --team A, each with its value next or after "=".
+  bool readTeamOption(std::string_view word) {
+    for (const std::string_view option : {kTeamsOption, kTeamOption}) {
+      std::optional<std::string_view> value;
+      if (word == option) {
+        if (next_ == arguments_.size()) {
+          commandLine_ = refused(
+              "option " + quoted(option) +
+              (option == kTeamsOption ? " needs two teams, as Tigers,Lions" : " needs a team"));
+          return true;
+        }
+        value = arguments_[next_++];
+      } else if (word.substr(0, option.size() + 1) == std::string(option) + "=") {
+        value = word.substr(option.size() + 1);
+      }
+      if (!value) continue;
+      if (option == kTeamsOption) takeTeams(*value);
+      if (option == kTeamOption) takeLaneTeam(*value);
+      return true;
+    }
+    return false;
+  }
+
+  void takeTeams(std::string_view value) {
+    const std::size_t comma = value.find(',');
+    if (commandLine_.teams) {
+      commandLine_ = refused("option '--teams' given twice");
+    } else if (comma == value.npos || comma == 0 || comma + 1 == value.size() ||
+               value.find(',', comma + 1) != value.npos) {
+      commandLine_ = refused("the teams " + quoted(value) + " are not two, as Tigers,Lions");
+    } else if (value.substr(0, comma) == value.substr(comma + 1)) {
+      commandLine_ = refused("the teams " + quoted(value) + " are one team twice");
+    } else {
+      commandLine_.teams = {std::string(value.substr(0, comma)),
+                            std::string(value.substr(comma + 1))};
+    }
+  }
+
+  void takeLaneTeam(std::string_view value) {
+    if (commandLine_.laneTeam) {
+      commandLine_ = refused("option '--team' given twice");
+    } else if (value.empty()) {
+      commandLine_ = refused("option '--team' needs a team");
+    } else {
+      commandLine_.laneTeam = std::string(value);
+    }
   }
 
   bool readLeagueOption(std::string_view word) {
@@ -211,6 +262,17 @@ class ArgumentReader {
     // The standings read every lane's rows: a lane there would seem to choose some.
     if (laneGiven_ && fileRequest_ == CommandLineRequest::Standings) {
       return refused("--lane and --standings do not go together");
+    }
+    // A match is played, not read.
+    if (commandLine_.teams && fileRequest_ == CommandLineRequest::Standings) {
+      return refused("--teams and --standings do not go together");
+    }
+    if (commandLine_.laneTeam && !commandLine_.teams) {
+      return refused("--team needs --teams: the match, and of its teams the one this lane bowls");
+    }
+    if (commandLine_.laneTeam && *commandLine_.laneTeam != commandLine_.teams->first &&
+        *commandLine_.laneTeam != commandLine_.teams->second) {
+      return refused("the team " + quoted(*commandLine_.laneTeam) + " is not one of --teams");
     }
     return commandLine_;
   }
@@ -270,7 +332,10 @@ std::string usageText(const SystemConventions& system) {
          "Any other answer to \"play again\" ends the run; x, f, foul, undo, score, y, yes\n"
          "and same are taken in any letter case. The board shows a frame once it is\n"
          "complete: X and - a strike, / a spare (X for a 10 after a 0 or a foul: it\n"
-         "scores as a spare), - no pins, F a foul, else the pin count.\n" +
+         "scores as a spare), - no pins, F a foul, else the pin count.\n"
+         "In a terminal smaller than the board, PageUp, PageDown, Shift+Up, Shift+Down,\n"
+         "and Shift or Ctrl with Left and Right move the view; the next key typed\n"
+         "brings the question back.\n" +
          interruptAndEndOfInput(system) +
          "\n"
          "Options:\n"

@@ -18,4 +18,5 @@ void endConsoleSession() {
   // default effect back.
   installConsoleDevice(nullptr);
   removeInterruptHandling();
+  awaitClosingKey();
 }

@@ -48,10 +48,27 @@ Application::Application() {
     run_.beginNight(bowlerNamesOf(game), std::chrono::system_clock::now());
   };
   game_.hooks.gameFinal = [this](const Game& game) {
-    if (!run_.nights.empty()) run_.addFinalGame(finishedGameOf(run_.nights.back(), game));
+    if (run_.nights.empty()) return;
+    FinishedGame finished = finishedGameOf(run_.nights.back(), game);
+    if (match_) {
+      match_->completeGame(finished);
+      match_->gameFinal(finished);
+    }
+    run_.addFinalGame(std::move(finished));
   };
   game_.hooks.series = [this](const Game& game) {
     return run_.seriesWith(game.gameNumber, scoresOf(game));
+  };
+}
+
+void Application::onMatch(std::shared_ptr<MatchNight> match) {
+  match_ = std::move(match);
+  if (!match_) return;
+  game_.hooks.lineup = match_;
+  game_.hooks.nightOver = [this](const Game& game) { return match_->nightOver(game.gameNumber); };
+  game_.hooks.leagueTables = [this](const Game& game, ResultsView& results) {
+    results.match = match_->tableFor(game.gameNumber, bowlerNamesOf(game), scoresOf(game));
+    match_->addPlacesToSeries(results.series);
   };
 }
 
@@ -75,12 +92,14 @@ Application::~Application() {
   }
 }
 
-RunOutcome playWholeRun(Run::GameFinal gameFinal, Run::NightHandicaps nightHandicaps) {
+RunOutcome playWholeRun(Run::GameFinal gameFinal, Run::NightHandicaps nightHandicaps,
+                        std::shared_ptr<MatchNight> match) {
   RunOutcome outcome;
   {
     Application application;
     application.onGameFinal(std::move(gameFinal));
     application.onNightHandicaps(std::move(nightHandicaps));
+    application.onMatch(std::move(match));
     application.initialize();
     application.run();
     outcome.game = application.game();

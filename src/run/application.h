@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <utility>
 
 #include "game/game.h"
+#include "run/match_night.h"
 #include "run/run.h"
 
 class Application {
@@ -25,6 +27,8 @@ class Application {
   void onGameFinal(Run::GameFinal told) { run_.gameFinal = std::move(told); }
   // In a league: asked for each night's handicaps as it begins; set before `initialize`.
   void onNightHandicaps(Run::NightHandicaps asked) { run_.nightHandicaps = std::move(asked); }
+  // In a league of teams: the match this lane plays; set before `initialize`.
+  void onMatch(std::shared_ptr<MatchNight> match);
 
  private:
   bool initialized_ = false;
@@ -34,6 +38,7 @@ class Application {
   bool registered_ = false;
   Game game_;
   Run run_;
+  std::shared_ptr<MatchNight> match_;
 };
 
 // What a whole run left behind, for whoever started it.
@@ -47,5 +52,7 @@ struct RunOutcome {
 // place: the players registered, the games played, and, when the input ran
 // out, a line end so that what follows starts on a line of its own. `gameFinal`
 // is told of each game once it is final; `nightHandicaps`, in a league, is
-// asked for each night's handicaps.
-RunOutcome playWholeRun(Run::GameFinal gameFinal = {}, Run::NightHandicaps nightHandicaps = {});
+// asked for each night's handicaps; `match`, in a league of teams, plays the
+// lane's match.
+RunOutcome playWholeRun(Run::GameFinal gameFinal = {}, Run::NightHandicaps nightHandicaps = {},
+                        std::shared_ptr<MatchNight> match = {});

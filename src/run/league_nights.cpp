@@ -37,6 +37,12 @@ std::vector<std::int32_t> LeagueNights::handicapsFor(const std::vector<std::stri
   return nightHandicaps(league_, sheet.done ? sheet.records : known_, bowlers);
 }
 
+NightHandicap LeagueNights::ratingOf(std::string_view bowler) {
+  if (!sheetPath_) return nightHandicapOf(league_, {}, bowler);
+  const SheetRecordsReading sheet = readSheetRecords(*sheetPath_);
+  return nightHandicapOf(league_, sheet.done ? sheet.records : known_, bowler);
+}
+
 void LeagueNights::gameFinal(const FinishedGame& game) {
   if (!sheetPath_) return;
   for (const GameBowler& bowler : game.bowlers) known_.add(nightOf(game), bowler);

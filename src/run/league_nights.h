@@ -7,6 +7,7 @@
 
 #include "league/bowler_records.h"
 #include "league/league.h"
+#include "league/night_handicap.h"
 #include "sheet/finished_game.h"
 
 struct LeagueNightsOpening;
@@ -23,6 +24,8 @@ class LeagueNights {
 
   // Each bowler's handicap for a night that begins now, in their order.
   std::vector<std::int32_t> handicapsFor(const std::vector<std::string>& bowlers);
+  // A bowler's average and handicap for a night that begins now.
+  NightHandicap ratingOf(std::string_view bowler);
   // A final game of the run, kept in case the sheet cannot be read again.
   void gameFinal(const FinishedGame& game);
 

@@ -19,11 +19,12 @@
 //   "same" there plays the next game in the same night, with the same bowlers.
 // - A game is added to its night only once it is final: its play-again
 //   question was answered with anything but "undo" (which takes the last ball
-//   back and plays on), or the input ended at that question. Nothing in it
-//   changes after that.
+//   back and plays on), or the input ended at that question, or an interrupt
+//   ended the run there (the game is added before the program ends). Nothing
+//   in it changes after that.
 // - A game cut short by the end of input, its remaining balls taken as 0, is
 //   not finished and is never added: every game here had its every ball
-//   answered. Nor is one ended by an interrupt.
+//   answered. Nor is one cut short by an interrupt.
 
 struct Night {
   std::chrono::system_clock::time_point started;  // when its bowlers finished registering

@@ -9,6 +9,7 @@
 #include "platform/text/listed_names.h"
 #include "screens/best_total.h"
 #include "screens/handicap_table.h"
+#include "screens/match_beside_trophy.h"
 #include "screens/scoreboard.h"
 #include "screens/series_table.h"
 #include "screens/trophy_drawing.h"
@@ -74,7 +75,9 @@ void screens::drawResults(const ResultsView& results) {
   printTrophy();
   // A league night shows its table in the series' place from its first game;
   // elsewhere a night of one game has no series to show.
-  if (isLeagueNight(results.series)) {
+  if (!results.match.teams.empty()) {
+    printBesideTrophy(matchBesideTrophy(results.series, results.match, kSeriesWidth));
+  } else if (isLeagueNight(results.series)) {
     printBesideTrophy(handicapLines(results.series, kSeriesWidth));
   } else if (results.series.gameNumbers.size() > 1) {
     printBesideTrophy(seriesLines(results.series, kSeriesWidth));
@@ -84,6 +87,10 @@ void screens::drawResults(const ResultsView& results) {
   const BestTotal best = bestTotalOf(game.players);
   printWinners(best.names);
   printText(" with " + std::to_string(best.total) + " points!\n");
+  if (!results.match.teams.empty()) {
+    printText(matchTeamLine(results.match));
+    return;
+  }
   printText(" The team scored a total of " + std::to_string(teamTotalOf(game.players)) +
             " points.\n\n");
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/interrupted_exit.h"
 #include "platform/no_console_device.h"
 #include "platform/output_loss.h"
 #include "platform/posix/controlling_terminal_replies.h"
@@ -96,6 +97,8 @@ void reserveStandardDescriptors() {
 // Nothing the user is to see gets through: the run ends at once, the terminal
 // as found, as coreutils end. No destructor runs, as each would write again.
 void endRunForLostOutput(int error) {
+  // What the screen showed as final is kept, seen or not.
+  doWorkBeforeInterruptedExit();
   restoreTerminalNow();
   const std::string message = outputLossMessage(error);
   [[maybe_unused]] const ssize_t ignored = ::write(kStandardError, message.data(), message.size());
@@ -106,6 +109,8 @@ std::unique_ptr<ConsoleDevice> deviceForStandardOutput() {
   const TerminalTraits traits = terminalTraitsOfEnvironment();
   // A dumb terminal (Emacs' shell, a CI log) moves no cursor: it gets what a pipe gets.
   if (::isatty(kStandardOutput) == 0 || traits.plain) {
+    // No terminal to put back, but a signal may still owe work first.
+    installTerminalSignals(-1);
     return std::make_unique<NoConsoleDevice>(kStandardOutput);
   }
   auto device = std::make_unique<TerminalDevice>(
@@ -172,3 +177,6 @@ void releaseKeyboard() {
 void removeInterruptHandling() {
   removeTerminalSignals();
 }
+
+// A terminal's window outlives the program.
+void awaitClosingKey() {}
