@@ -81,8 +81,8 @@ bool SheetReader::takeRecord(int line, std::span<const std::string_view> fields)
   }
   const RowFault fault = readEntry(fields, reading_.form.format, entry_);
   if (!fault.empty()) {
-    return stop(line,
-                fault.column.empty() ? fault.why : "column " + fault.column + ": " + fault.why);
+    reading_.faultColumn = fault.column;
+    return stop(line, fault.why);
   }
   entry_.line = line;
   visit_(entry_);
@@ -111,6 +111,11 @@ std::string faultMessage(const std::string& path, const SheetReading& reading) {
     return "tenvale: the score sheet " + quotedFileName(path) +
            " cannot be read: " + reading.fault + "\n";
   }
-  return "tenvale: " + quotedFileName(path) + ", line " + std::to_string(reading.faultLine) + ": " +
-         reading.fault + "\n";
+  return "tenvale: " + quotedFileName(path) + ", " + placedFault(reading) + "\n";
+}
+
+std::string placedFault(const SheetReading& reading) {
+  std::string placed = "line " + std::to_string(reading.faultLine);
+  if (!reading.faultColumn.empty()) placed += ", column " + reading.faultColumn;
+  return placed + ": " + reading.fault;
 }

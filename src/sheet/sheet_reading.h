@@ -23,7 +23,8 @@ struct SheetReading {
   bool hasHeader = false;  // false for an empty file (or one of only a byte-order mark)
   // Line 0: the file could not be read, for the system's reason in `fault`.
   int faultLine = 0;
-  std::string fault;  // empty when every row was read and checked, else the line's fault
+  std::string fault;        // empty when every row was read and checked, else the line's fault
+  std::string faultColumn;  // the column the fault is in, when it is in one
   bool done() const { return fault.empty(); }
 };
 
@@ -53,6 +54,10 @@ class SheetReader {
   SheetReading reading_;
   SheetEntry entry_;
 };
+
+// Where the fault is and what: "line 4, column score: 237 where the balls
+// give 137", or "line 3: not UTF-8: save it as CSV UTF-8".
+std::string placedFault(const SheetReading& reading);
 
 // One line for standard error naming the file, the line and the fault.
 std::string faultMessage(const std::string& path, const SheetReading& reading);

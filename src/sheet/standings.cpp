@@ -105,7 +105,10 @@ StandingsReading readStandings(std::string_view sheet) {
   SheetReader reader([&tally](const SheetEntry& entry) { tally.take(entry); });
   reader.feed(sheet);
   const SheetReading read = reader.finish();
-  if (!read.done()) return {{}, read.faultLine, read.fault};
+  if (!read.done()) {
+    const std::string column = read.faultColumn.empty() ? "" : "column " + read.faultColumn + ": ";
+    return {{}, read.faultLine, column + read.fault};
+  }
   return {tally.standings(), 0, ""};
 }
 
