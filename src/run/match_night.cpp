@@ -388,6 +388,8 @@ void MatchNight::addPlacesToSeries(NightSeries& series, MatchTable& table) const
       BowlerSeries& set = table.setPlaces.emplace_back();
       set.name = place.kind == ScoreKind::Absent ? place.name + "(a)" : place.name;
       set.scores.assign(series.gameNumbers.size(), place.score);
+      set.earlierGames = series.earlierGames;
+      set.earlierTotal = series.earlierGames * place.score;
       set.handicap = place.handicap.value_or(0);
     }
   }

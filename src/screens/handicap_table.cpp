@@ -94,13 +94,12 @@ std::int32_t handicapGame(const BowlerSeries& bowler) {
 }
 
 std::int32_t handicapSeries(const BowlerSeries& bowler) {
-  return seriesTotal(bowler) +
-         bowler.handicap.value_or(0) * static_cast<std::int32_t>(bowler.scores.size());
+  return seriesTotal(bowler) + bowler.handicap.value_or(0) * seriesGameCount(bowler);
 }
 
 std::vector<std::string> handicapLines(const NightSeries& series, int width) {
   // The series starts with the night's second game.
-  const bool withSeries = series.gameNumbers.size() > 1;
+  const bool withSeries = nightGameCount(series) > 1;
   const Columns columns = columnsOf(series, withSeries);
   const std::int32_t game = series.gameNumbers.empty() ? 0 : series.gameNumbers.back();
 
