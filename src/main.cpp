@@ -1,11 +1,14 @@
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "command_line/command_line.h"
 #include "console/console_session.h"
 #include "platform/command_line_arguments.h"
+#include "platform/screen_reader.h"
 #include "run/application.h"
+#include "screens/plain/plain_presentation.h"
 #include "sheet/score_sheet.h"
 #include "sheet/standings_report.h"
 
@@ -36,7 +39,7 @@ int printStandings(const std::string& path) {
   return printed(report.standings) ? kExitNormal : kExitOutputFailed;
 }
 
-int play(const std::optional<std::string>& sheetPath) {
+int play(const std::optional<std::string>& sheetPath, bool plain) {
   std::optional<ScoreSheet> sheet;
   if (sheetPath) {
     // Refused before the console is touched: no game, the file as it was.
@@ -47,10 +50,12 @@ int play(const std::optional<std::string>& sheetPath) {
     }
     sheet = std::move(opening.sheet);
   }
-  startConsoleSession();
-  playWholeRun([&sheet](const FinishedGame& game) {
-    if (sheet) sheet->append(game);
-  });
+  startConsoleSession(plain);
+  playWholeRun(
+      [&sheet](const FinishedGame& game) {
+        if (sheet) sheet->append(game);
+      },
+      plain ? std::make_shared<PlainPresentation>() : nullptr);
   endConsoleSession();
   if (sheet && !sheet->allWritten()) {
     std::fputs(sheet->unwrittenReport().c_str(), stderr);
@@ -65,7 +70,7 @@ int main(int argc, char** argv) {
   const CommandLine commandLine = readCommandLine(commandLineArguments(argc, argv));
   switch (commandLine.request) {
     case CommandLineRequest::Play:
-      return play(commandLine.sheetPath);
+      return play(commandLine.sheetPath, commandLine.plain || screenReaderAsksForLines());
     case CommandLineRequest::Standings:
       return printStandings(*commandLine.sheetPath);
     default:

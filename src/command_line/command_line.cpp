@@ -117,6 +117,8 @@ class ArgumentReader {
       help_ = true;
     } else if (word == "--version") {
       version_ = true;
+    } else if (word == "--plain") {
+      commandLine_.plain = true;
     } else if (readLaneOption(word)) {
     } else if (!readFileOption(word)) {
       commandLine_ = refused("unknown option " + quoted(word));
@@ -259,6 +261,9 @@ std::string usageText(const SystemConventions& system) {
          "                        FILE: a CSV file, one row a bowler, made when missing\n"
          "      --lane N          this machine's lane, 1 to 99 (1 unless told), on the\n"
          "                        board and in the sheet\n"
+         "      --plain           play in lines only appended, for a screen reader or a\n"
+         "                        braille display: no board, every question and ball said\n"
+         "                        in words (also when ACCESSIBLE is set, not to 0)\n"
          "      --standings FILE  print the bowlers' standings from the score sheet FILE\n"
          "                        (games, pins, average, high game, high series) and exit\n" +
          helpOption(system) +

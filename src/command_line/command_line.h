@@ -20,6 +20,8 @@ struct CommandLine {
   std::optional<std::string> sheetPath;
   // For Play: this machine's lane, on the board and in the sheet.
   std::int32_t lane = 1;
+  // For Play: the game as lines only appended, for a screen reader (--plain).
+  bool plain = false;
 };
 
 inline constexpr int kExitNormal = 0;

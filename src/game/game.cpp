@@ -66,7 +66,7 @@ bool Game::setup() {
   int count = 0;
   bool refused = false;
   do {
-    count = promptInt(presentation->playerCountQuestion(refused).c_str());
+    count = ask(presentation->playerCountQuestion(refused)).number;
     if (inputEnded()) return false;
     refused = true;
   } while (count < kFewestPlayers || count > kMostPlayers);
@@ -77,7 +77,7 @@ bool Game::setup() {
     std::string name;
     do {
       if (check != NameCheck::Valid && inputEnded()) return false;
-      name = promptWord(presentation->nameQuestion(players, index, refusalOf(check)).c_str());
+      name = ask(presentation->nameQuestion(players, index, refusalOf(check))).text;
       check = validateName(name);
     } while (check != NameCheck::Valid);
     players[static_cast<std::size_t>(index)].name = name;
@@ -111,7 +111,7 @@ bool Game::advanceTurn() {
   }
 
   presentation->results(resultsView());
-  const std::string answer = promptWord(presentation->playAgainQuestion().c_str());
+  const std::string answer = ask(presentation->playAgainQuestion()).text;
   if (isUndo(answer) && takeBackBallShown()) {
     // The mended ball completes the game again, and the next turn shows the
     // results anew.
@@ -127,6 +127,12 @@ bool Game::advanceTurn() {
   ++gameNumber;
   players.clear();
   return setup();
+}
+
+Answer Game::ask(const std::string& question) const {
+  Answer answer = promptAnswer(question.c_str());
+  presentation->answered(answer.text, shownAsTyped(answer));
+  return answer;
 }
 
 void Game::drawTitleScreen() const {

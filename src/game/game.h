@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "console/prompts.h"
 #include "scoring/ball.h"
 #include "scoring/name_check.h"
 #include "scoring/player.h"
@@ -73,6 +75,8 @@ struct Game {
  private:
   GameView view() const;
   ResultsView resultsView() const;
+  // Puts the question and tells the presentation the answer.
+  Answer ask(const std::string& question) const;
   // Takes back the last ball and tells what it was.
   bool takeBackBallShown();
   void passTurn();

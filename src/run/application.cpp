@@ -74,11 +74,12 @@ Application::~Application() {
   }
 }
 
-RunOutcome playWholeRun(Run::GameFinal gameFinal) {
+RunOutcome playWholeRun(Run::GameFinal gameFinal, std::shared_ptr<Presentation> presentation) {
   RunOutcome outcome;
   {
     Application application;
     application.onGameFinal(std::move(gameFinal));
+    if (presentation) application.showThrough(std::move(presentation));
     application.initialize();
     application.run();
     outcome.game = application.game();

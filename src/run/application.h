@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <utility>
 
 #include "game/game.h"
@@ -23,6 +24,10 @@ class Application {
   const Run& theRun() const { return run_; }
   // Told of each game once it is final; set before `initialize`.
   void onGameFinal(Run::GameFinal told) { run_.gameFinal = std::move(told); }
+  // How the games are shown and asked; set before `initialize`.
+  void showThrough(std::shared_ptr<Presentation> presentation) {
+    game_.presentation = std::move(presentation);
+  }
 
  private:
   bool initialized_ = false;
@@ -45,4 +50,5 @@ struct RunOutcome {
 // place: the players registered, the games played, and, when the input ran
 // out, a line end so that what follows starts on a line of its own. `gameFinal`
 // is told of each game once it is final.
-RunOutcome playWholeRun(Run::GameFinal gameFinal = {});
+RunOutcome playWholeRun(Run::GameFinal gameFinal = {},
+                        std::shared_ptr<Presentation> presentation = nullptr);
