@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The game with --plain through a pipe: a thousand random runs (fouls, undo,
-# same, the sheet's marks, score, refusals) checked line by line against a
-# scorer of its own; and the same scripts with and without --plain leave the
-# same score sheet, but for the start time and the night's identity.
+# The game with --plain through a pipe: a thousand random runs (sixty under
+# Wine) with fouls, undo, same, the sheet's marks, score and refusals, checked
+# line by line against a scorer of its own; and the same scripts with and
+# without --plain leave the same score sheet, but for the start time and the
+# night's identity.
 set -uo pipefail
 program=${1:?usage: plain_piped.sh /path/to/tenvale}
 here=$(dirname "$0")
@@ -11,7 +12,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 
-python3 "$here/support/plain_check.py" "$program" 1000 29 "$work/failed" || failures=$((failures + 1))
+# Under Wine each run starts a Windows process: fewer runs, the same checks.
+runs=1000
+[[ ${TENVALE_SYSTEM:-} == windows ]] && runs=60
+python3 "$here/support/plain_check.py" "$program" "$runs" 29 "$work/failed" || failures=$((failures + 1))
 
 # The sheet's columns but those two.
 sheet_without_times() {

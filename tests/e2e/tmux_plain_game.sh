@@ -21,12 +21,12 @@ wait_for_text plain "Name of player 1, 3 to 16 characters:"
 type_line plain Ann
 wait_for_text plain "Name of player 2, 3 to 16 characters:"
 type_line plain Bob
-wait_for_text plain "Ann, frame 1, ball 1, 10 pins standing:"
+wait_for_text plain "Ann, frame 1, ball 1:"
 # 9, erased, then 5: the terminal edits the line before the game reads it.
 tmx send-keys -t plain -l 9 && tmx send-keys -t plain BSpace && type_line plain 5
 wait_for_text plain "Ann: 5 pins."
 type_line plain /
-wait_for_text plain "Bob, frame 1, ball 1, 10 pins standing:"
+wait_for_text plain "Bob, frame 1, ball 1:"
 type_line plain "f x"
 wait_for_text plain "Bob: 10, a spare."
 type_line plain undo
@@ -34,7 +34,7 @@ wait_for_text plain "Took back Bob's frame 1, ball 2: 10 pins."
 type_line plain 12
 wait_for_text plain "Refused: only 10 pins stand."
 type_line plain 3
-wait_for_text plain "Ann, frame 2, ball 1, 10 pins standing:"
+wait_for_text plain "Ann, frame 2, ball 1:"
 type_line plain score
 wait_for_text plain "Bob: 3 through frame 1, bowling frame 2."
 for ((frame = 2; frame <= 9; ++frame)); do
@@ -62,24 +62,24 @@ wide=$(tr -d '\r' <"$bytes" | LC_ALL=C.UTF-8 awk 'length > 80')
 history=$(tmx capture-pane -p -S - -t plain | sed 's/ *$//')
 expected=(
   "How many are playing, 1 to 6? 2"
-  "Ann, frame 1, ball 1, 10 pins standing: 5"
+  "Ann, frame 1, ball 1: 5"
   "Ann: 5 pins."
   "Ann, frame 1, ball 2, 5 pins standing: /"
   "Ann: 5, a spare."
-  "Bob, frame 1, ball 1, 10 pins standing: f x"
+  "Bob, frame 1, ball 1: f x"
   "Bob: a foul."
   "Bob, frame 1, ball 2, 10 pins standing: x"
   "Bob: 10, a spare."
-  "Ann, frame 2, ball 1, 10 pins standing: undo"
+  "Ann, frame 2, ball 1: undo"
   "Took back Bob's frame 1, ball 2: 10 pins."
   "Bob, frame 1, ball 2, 10 pins standing: 12"
   "Refused: only 10 pins stand."
   "Bob, frame 1, ball 2, 10 pins standing: 3"
   "Bob: 3 pins, an open frame. Frame 1 scored 3, total 3."
-  "Ann, frame 2, ball 1, 10 pins standing: score"
+  "Ann, frame 2, ball 1: score"
   "Ann: no frame scored yet, bowling frame 2."
   "Bob: 3 through frame 1, bowling frame 2."
-  "Ann, frame 2, ball 1, 10 pins standing: x"
+  "Ann, frame 2, ball 1: x"
   "Ann: a strike. Frame 1 scored 20, total 20."
   "Game 1 is over."
   "Ann wins with 290 points."

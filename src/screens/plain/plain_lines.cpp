@@ -109,11 +109,16 @@ std::vector<std::string> gameBegins(const GameView& game) {
   return lines;
 }
 
+// A frame's first ball always meets ten pins: heard at every ball, saying so
+// would only lengthen the game.
 std::string ballQuestion(const BallQuestionView& question) {
   const int standing = question.pinsStanding;
-  return question.bowler + ", frame " + std::to_string(question.frame) + ", ball " +
-         std::to_string(question.ball) + ", " + std::to_string(standing) +
-         (standing == 1 ? " pin" : " pins") + " standing: ";
+  const std::string asked =
+      question.bowler + ", frame " + std::to_string(question.frame) + ", ball " +
+      std::to_string(question.ball);
+  if (question.ball == 1) return asked + ": ";
+  return asked + ", " + std::to_string(standing) + (standing == 1 ? " pin" : " pins") +
+         " standing: ";
 }
 
 std::string ballRefusal(const BallQuestionView& question, BallRefusal refusal) {
@@ -147,10 +152,8 @@ std::vector<std::string> ballTaken(const BallTaken& ball) {
               std::to_string(after.frames[i].score);
     }
     tail += ", total " + std::to_string(totalThrough(after, finalAfter)) + ".";
-  } else if (finalAfter > 0) {
-    tail = "Total " + std::to_string(totalThrough(after, finalAfter)) + " through frame " +
-           std::to_string(finalAfter) + ".";
   }
+  // A total that did not change was said with the ball that settled it.
   if (tail.empty()) return {made};
   const std::string line = made + " " + tail;
   if (columnWidth(line) <= kPlainLineWidth) return {line};

@@ -21,11 +21,10 @@ std::string nameRefusal(NameRefusal refusal);
 // Lane, game and who bowls, in their order; then the answers a ball takes.
 std::vector<std::string> gameBegins(const GameView& game);
 
-// "Ann, frame 4, ball 2, 3 pins standing: "
+// "Ann, frame 4, ball 1: ", "Ann, frame 4, ball 2, 3 pins standing: "
 std::string ballQuestion(const BallQuestionView& question);
 std::string ballRefusal(const BallQuestionView& question, BallRefusal refusal);
-// What the ball made, the frames it settled, and the total so far where one
-// is known.
+// What the ball made, and the frames it settled with the total they make.
 std::vector<std::string> ballTaken(const BallTaken& ball);
 std::string ballTakenBack(const BallTaken& ball);
 // A line a bowler: the total so far and the frame in play.

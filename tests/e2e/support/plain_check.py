@@ -133,6 +133,8 @@ def columns(text):
 
 
 def question(name, frame, ball, standing):
+    if ball == 1:
+        return "%s, frame %d, ball 1: " % (name, frame)
     return "%s, frame %d, ball %d, %d pin%s standing: " % (
         name, frame, ball, standing, "" if standing == 1 else "s")
 
@@ -334,8 +336,6 @@ def bowl(game, out, pins, foul):
         tail = ", ".join("%s %d scored %d" % ("Frame" if i == len(before) else "frame", i + 1,
                                               after[i]) for i in range(len(before), len(after)))
         tail += ", total %d." % sum(after)
-    elif after:
-        tail = "Total %d through frame %d." % (sum(after), len(after))
     if not tail:
         out.expect(head, "ball line")
     elif columns(head + " " + tail) <= WIDTH:
