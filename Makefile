@@ -3,9 +3,11 @@
 # `make test` does, without installing packages).
 #   make play   builds the game and starts it
 #   make test   installs what the tests need, builds them and runs them all
+# For contributors: `make format` formats the sources, `make check-format`
+# fails on one that is not, `make lint` runs clang-tidy (`.clang-tidy`).
 
 BUILD_PACKAGES := cmake g++ ninja-build libncurses-dev libtomlplusplus-dev
-TEST_PACKAGES := $(BUILD_PACKAGES) pkg-config libgtest-dev libvterm-dev tmux valgrind time mandoc python3
+TEST_PACKAGES := $(BUILD_PACKAGES) pkg-config libgtest-dev libvterm-dev tmux valgrind time mandoc python3 strace
 BENCH_PACKAGES := $(BUILD_PACKAGES) pkg-config libvterm-dev
 FUZZ_PACKAGES := cmake ninja-build libncurses-dev libtomlplusplus-dev clang libclang-rt-14-dev pkg-config libvterm-dev
 DEB_PACKAGES := $(BUILD_PACKAGES) dpkg-dev file lintian mandoc
@@ -15,11 +17,17 @@ CONTRAST_PACKAGES := $(BUILD_PACKAGES) xvfb xterm xdotool imagemagick
 WINDOWS_PACKAGES := cmake ninja-build libtomlplusplus-dev g++-mingw-w64-x86-64-posix python3 zip
 WINDOWS_ZIP_CHECK_PACKAGES := $(WINDOWS_PACKAGES) unzip binutils
 WINDOWS_TEST_PACKAGES := $(TEST_PACKAGES) $(WINDOWS_PACKAGES) googletest wine64 bsdutils
+FORMAT_PACKAGES := clang-format
+LINT_PACKAGES := $(TEST_PACKAGES) clang-tidy
+
+# The sources that clang-format keeps: the program's, the tests', the fuzzers'
+# and the benchmarks'.
+SOURCES = $(shell find src tests bench fuzz -name '*.cpp' -o -name '*.h' | LC_ALL=C sort)
 
 # As many jobs as the machine has cores; `make test JOBS=4` on a shared one.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: play test test-sanitizers fuzz fuzz-ci bench contrast deb check-deb pictures windows-picture windows windows-zip check-windows-zip test-windows clean
+.PHONY: play test test-sanitizers fuzz fuzz-ci bench bench-build format check-format lint contrast deb check-deb pictures windows-picture windows windows-zip check-windows-zip test-windows clean
 
 play:
 	@scripts/install-packages.sh $(BUILD_PACKAGES)
@@ -31,7 +39,7 @@ test:
 	@scripts/install-packages.sh $(TEST_PACKAGES)
 	cmake --preset test
 	cmake --build --preset test -j $(JOBS)
-	ctest --preset test -j $(JOBS)
+	ctest --preset test -j $(JOBS) --progress
 
 test-sanitizers:
 	@scripts/install-packages.sh $(TEST_PACKAGES)
@@ -53,11 +61,31 @@ fuzz-ci: fuzz
 
 # Builds the benchmarks and prints the renderer's bytes per ball beside the
 # least-bytes bound; the others are run by hand (bench/*.cpp say how).
-bench:
+# `make bench-build` only builds them, as CI does.
+bench: bench-build
+	build/bench/bench/render_bench
+
+bench-build:
 	@scripts/install-packages.sh $(BENCH_PACKAGES)
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS)
-	build/bench/bench/render_bench
+
+format:
+	@scripts/install-packages.sh $(FORMAT_PACKAGES)
+	@clang-format -i $(SOURCES)
+	@echo "format: $(words $(SOURCES)) sources formatted"
+
+check-format:
+	@scripts/install-packages.sh $(FORMAT_PACKAGES)
+	@clang-format --dry-run --Werror $(SOURCES)
+	@echo "check-format: $(words $(SOURCES)) sources, all formatted"
+
+# clang-tidy over the program's sources, with the compile commands of the
+# test build; a finding fails it.
+lint:
+	@scripts/install-packages.sh $(LINT_PACKAGES)
+	cmake --preset test >/dev/null
+	JOBS=$(JOBS) scripts/lint.sh build/test
 
 # The highlight's contrast as xterm shows it on a virtual display, on the
 # background CONTRAST_BACKGROUND (xterm's white unless told otherwise).

@@ -20,9 +20,11 @@
 #include <vector>
 
 #include "console/console_state.h"
-#include "platform/posix/terminal_device.h"
-#include "platform/posix/terminal_device_console.h"
-#include "platform/posix/terminal_keyboard.h"
+#include "platform/posix/posix_terminal_input.h"
+#include "platform/posix/posix_terminal_output.h"
+#include "platform/terminal/terminal_device.h"
+#include "platform/terminal/terminal_device_console.h"
+#include "platform/terminal/terminal_keyboard.h"
 #include "run/application.h"
 #include "sheet/score_sheet.h"
 #include "support/scripted_game.h"
@@ -41,7 +43,9 @@ constexpr char kEndOfInput = '\x04';
 class TypingDevice : public TerminalDevice {
  public:
   TypingDevice(int terminal, int user, std::vector<std::string> script)
-      : TerminalDevice(terminal), user_(user), script_(std::move(script)) {}
+      : TerminalDevice(std::make_unique<PosixTerminalOutput>(terminal)),
+        user_(user),
+        script_(std::move(script)) {}
 
   void flush() override {
     TerminalDevice::flush();
@@ -65,7 +69,8 @@ std::vector<std::string> runScript(int players) {
   std::vector<std::string> script;
   for (int game = 0; game < kGamesPerRun; ++game) {
     std::vector<std::string> lines = gameScript(players, 1000u * players + game);
-    if (game + 1 < kGamesPerRun) lines.back() = "y";
+    // Not `= "y"`: at -O3 that trips a false -Wrestrict of GCC 12.
+    if (game + 1 < kGamesPerRun) lines.back().replace(0, std::string::npos, 1, 'y');
     script.insert(script.end(), lines.begin(), lines.end());
   }
   return script;
@@ -90,7 +95,7 @@ Timing playOnPty(const std::vector<std::string>& script, ScoreSheet* sheet) {
   {
     auto device = std::make_unique<TypingDevice>(terminal, user, script);
     TerminalDeviceConsole console(*device);
-    TerminalKeyboard keyboard(terminal, console, true);
+    TerminalKeyboard keyboard(std::make_unique<PosixTerminalInput>(terminal), console, true);
     StandardInputFrom input(keyboard);
     installConsoleDevice(std::move(device));
     const auto started = Clock::now();

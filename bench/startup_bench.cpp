@@ -1,7 +1,9 @@
-// Start-up on a terminal: the built program on a pseudo-terminal, from its
-// start to the title screen's question on the screen, on a terminal that
-// answers the background and device attributes queries and on one that
-// answers no query at all, side by side with /bin/true started the same way.
+// Start-up and end on a terminal: the built program on a pseudo-terminal,
+// from its start to the title screen's question on the screen, and from the
+// last answer of a game (played a while after the start, as bowlers do) to
+// its exit, on a terminal that answers the background and device attributes
+// queries and on one that answers no query at all, side by side with
+// /bin/true started the same way (from its start to its exit).
 // `startup_bench [runs [program]]` (default 30 of each, the build's own
 // program): the medians and their ratios.
 
@@ -17,6 +19,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -29,6 +32,10 @@ constexpr int kGiveUpMilliseconds = 5000;
 constexpr std::string_view kTitleQuestion = "Please enter the number of players (1-6):";
 constexpr std::string_view kDeviceAttributesRequest = "\x1b[c";
 constexpr std::string_view kReplies = "\x1b]11;rgb:0000/0000/0000\x1b\\\x1b[?62;22c";
+constexpr std::string_view kLastQuestion = "Would you like to play again?";
+// Longer than the program waits for the replies from its query: bowlers take
+// longer than that over a game.
+constexpr int kPlayingMilliseconds = 700;
 
 enum class Terminal { Answers, AnswersNothing };
 
@@ -98,6 +105,26 @@ double runOnce(const char* program, std::string_view text, Terminal terminal) {
   return milliseconds;
 }
 
+// A game of one bowler, twenty balls of 0, played a while after the start;
+// the milliseconds from the last answer to the end of the program.
+double endOnce(const char* program, Terminal terminal) {
+  const Started started = start(program);
+  awaitText(started, kTitleQuestion, terminal, Clock::now());
+  std::this_thread::sleep_for(std::chrono::milliseconds(kPlayingMilliseconds));
+  std::string game = "1\rAnn\r";
+  for (int ball = 0; ball < 20; ++ball) game += "0\r";
+  if (::write(started.user, game.data(), game.size()) != static_cast<ssize_t>(game.size())) {
+    std::perror("typing");
+  }
+  awaitText(started, kLastQuestion, Terminal::AnswersNothing, Clock::now());
+  const Clock::time_point since = Clock::now();
+  if (::write(started.user, "n\r", 2) != 2) std::perror("typing");
+  const double milliseconds = awaitText(started, {}, Terminal::AnswersNothing, since);
+  ::waitpid(started.pid, nullptr, 0);
+  ::close(started.user);
+  return milliseconds;
+}
+
 double median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
@@ -124,5 +151,18 @@ int main(int argc, char** argv) {
   std::printf("  a terminal that answers nothing %8.2f ms  (%.1f x /bin/true)\n", silent,
               silent / trueTime);
   std::printf("  answers nothing : answers       %8.2f\n", silent / answers);
+  std::vector<double> answeredEnds;
+  std::vector<double> silentEnds;
+  for (int i = 0; i < runs; ++i) {
+    answeredEnds.push_back(endOnce(program, Terminal::Answers));
+    silentEnds.push_back(endOnce(program, Terminal::AnswersNothing));
+  }
+  const double answeredEnd = median(answeredEnds);
+  const double silentEnd = median(silentEnds);
+  std::printf("the last answer to the exit, median of %d runs:\n", runs);
+  std::printf("  a terminal that answers         %8.2f ms  (%.1f x /bin/true)\n", answeredEnd,
+              answeredEnd / trueTime);
+  std::printf("  a terminal that answers nothing %8.2f ms  (%.1f x /bin/true)\n", silentEnd,
+              silentEnd / trueTime);
   return 0;
 }

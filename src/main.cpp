@@ -1,14 +1,22 @@
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "command_line/command_line.h"
 #include "console/console_session.h"
+#include "league/handicap_rule.h"
+#include "league/match_rows.h"
+#include "league/league_standings_report.h"
 #include "platform/command_line_arguments.h"
 #include "platform/screen_reader.h"
 #include "run/application.h"
 #include "screens/plain/plain_presentation.h"
+#include "run/league_nights.h"
+#include "run/match_night.h"
+#include "sheet/local_time.h"
 #include "sheet/score_sheet.h"
 #include "sheet/standings_report.h"
 
@@ -30,8 +38,9 @@ int answerCommandLine(const CommandLine& commandLine) {
   return printed(text) ? kExitNormal : kExitOutputFailed;
 }
 
-int printStandings(const std::string& path) {
-  const StandingsReport report = standingsReport(path);
+int printStandings(const std::string& path, const std::optional<std::string>& leaguePath) {
+  const StandingsReport report =
+      leaguePath ? leagueStandingsReport(path, *leaguePath) : standingsReport(path);
   if (report.status != kExitNormal) {
     std::fputs(report.error.c_str(), stderr);
     return report.status;
@@ -39,7 +48,33 @@ int printStandings(const std::string& path) {
   return printed(report.standings) ? kExitNormal : kExitOutputFailed;
 }
 
-int play(const std::optional<std::string>& sheetPath, bool plain) {
+// Today's date as the sheet's rows give the dates of their nights.
+std::string today() {
+  return localTimeText(std::chrono::system_clock::now()).substr(0, 10);
+}
+
+// In a league of teams, the match this lane plays.
+std::shared_ptr<MatchNight> matchOf(LeagueNights& league, const CommandLine& commandLine) {
+  const League& rules = league.league();
+  MatchSources sources;
+  sources.ratingOf = [&league](std::string_view bowler) {
+    const NightHandicap rating = league.ratingOf(bowler);
+    return NightRating{rating.average, rating.handicap};
+  };
+  sources.vacancyHandicap =
+      rules.handicap ? handicapFor(*rules.handicap, rules.match.vacancyScore) : 0;
+  if (commandLine.sheetPath) {
+    sources.sheetRows = [path = *commandLine.sheetPath]() { return readMatchRowsFile(path).rows; };
+  }
+  sources.today = today;
+  return std::make_shared<MatchNight>(rules, commandLine.teams, commandLine.laneTeam,
+                                      std::move(sources));
+}
+
+int play(const CommandLine& commandLine) {
+  const bool plain = commandLine.plain || screenReaderAsksForLines();
+  const std::optional<std::string>& sheetPath = commandLine.sheetPath;
+  const std::optional<std::string>& leaguePath = commandLine.leaguePath;
   std::optional<ScoreSheet> sheet;
   if (sheetPath) {
     // Refused before the console is touched: no game, the file as it was.
@@ -50,11 +85,41 @@ int play(const std::optional<std::string>& sheetPath, bool plain) {
     }
     sheet = std::move(opening.sheet);
   }
+  std::optional<LeagueNights> league;
+  if (leaguePath) {
+    LeagueNightsOpening opening = LeagueNights::open(*leaguePath, sheetPath);
+    if (!opening.nights) {
+      std::fputs(opening.refusal.c_str(), stderr);
+      return kExitBadUsage;
+    }
+    league = std::move(opening.nights);
+  }
+  if (commandLine.teams && (!league || league->league().teams.empty())) {
+    std::fputs("tenvale: --teams needs --league FILE, a league with teams\n", stderr);
+    return kExitBadUsage;
+  }
+  std::shared_ptr<MatchNight> match;
+  if (league && !league->league().teams.empty()) {
+    match = matchOf(*league, commandLine);
+    const std::string refusal = match->refusalAtStart();
+    if (!refusal.empty()) {
+      std::fputs(refusal.c_str(), stderr);
+      return kExitBadUsage;
+    }
+  }
+  Run::NightHandicaps handicaps;
+  if (league) {
+    handicaps = [&league](const std::vector<std::string>& bowlers) {
+      return league->handicapsFor(bowlers);
+    };
+  }
   startConsoleSession(plain);
   playWholeRun(
-      [&sheet](const FinishedGame& game) {
+      [&sheet, &league](const FinishedGame& game) {
         if (sheet) sheet->append(game);
+        if (league) league->gameFinal(game);
       },
+      std::move(handicaps), std::move(match),
       plain ? std::make_shared<PlainPresentation>() : nullptr);
   endConsoleSession();
   if (sheet && !sheet->allWritten()) {
@@ -70,9 +135,9 @@ int main(int argc, char** argv) {
   const CommandLine commandLine = readCommandLine(commandLineArguments(argc, argv));
   switch (commandLine.request) {
     case CommandLineRequest::Play:
-      return play(commandLine.sheetPath, commandLine.plain || screenReaderAsksForLines());
+      return play(commandLine);
     case CommandLineRequest::Standings:
-      return printStandings(*commandLine.sheetPath);
+      return printStandings(*commandLine.sheetPath, commandLine.leaguePath);
     default:
       return answerCommandLine(commandLine);
   }

@@ -81,11 +81,15 @@ constexpr FileOption kFileOptions[] = {{"--sheet", CommandLineRequest::Play},
                                        {"--standings", CommandLineRequest::Standings}};
 
 constexpr std::string_view kLaneOption = "--lane";
+constexpr std::string_view kTeamsOption = "--teams";
+constexpr std::string_view kTeamOption = "--team";
+constexpr std::string_view kLeagueOption = "--league";
 constexpr std::int32_t kHighestLane = 99;
 
 // Plain decimal digits, 1 to 99 (a leading 0 allowed, as "07").
 std::optional<std::int32_t> laneNumber(std::string_view text) {
-  if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != text.npos) {
+  if (text.empty() || text.size() > 3 ||
+      text.find_first_not_of("0123456789") != std::string_view::npos) {
     return std::nullopt;
   }
   std::int32_t lane = 0;
@@ -120,6 +124,8 @@ class ArgumentReader {
     } else if (word == "--plain") {
       commandLine_.plain = true;
     } else if (readLaneOption(word)) {
+    } else if (readTeamOption(word)) {
+    } else if (readLeagueOption(word)) {
     } else if (!readFileOption(word)) {
       commandLine_ = refused("unknown option " + quoted(word));
     }
@@ -153,6 +159,70 @@ class ArgumentReader {
       return;
     }
     commandLine_.lane = *lane;
+  }
+
+  // --teams A,B and --team A, each with its value next or after "=".
+  bool readTeamOption(std::string_view word) {
+    for (const std::string_view option : {kTeamsOption, kTeamOption}) {
+      std::optional<std::string_view> value;
+      if (word == option) {
+        if (next_ == arguments_.size()) {
+          commandLine_ = refused(
+              "option " + quoted(option) +
+              (option == kTeamsOption ? " needs two teams, as Tigers,Lions" : " needs a team"));
+          return true;
+        }
+        value = arguments_[next_++];
+      } else if (word.substr(0, option.size() + 1) == std::string(option) + "=") {
+        value = word.substr(option.size() + 1);
+      }
+      if (!value) continue;
+      if (option == kTeamsOption) takeTeams(*value);
+      if (option == kTeamOption) takeLaneTeam(*value);
+      return true;
+    }
+    return false;
+  }
+
+  void takeTeams(std::string_view value) {
+    const std::size_t comma = value.find(',');
+    if (commandLine_.teams) {
+      commandLine_ = refused("option '--teams' given twice");
+    } else if (comma == value.npos || comma == 0 || comma + 1 == value.size() ||
+               value.find(',', comma + 1) != value.npos) {
+      commandLine_ = refused("the teams " + quoted(value) + " are not two, as Tigers,Lions");
+    } else if (value.substr(0, comma) == value.substr(comma + 1)) {
+      commandLine_ = refused("the teams " + quoted(value) + " are one team twice");
+    } else {
+      commandLine_.teams = {std::string(value.substr(0, comma)),
+                            std::string(value.substr(comma + 1))};
+    }
+  }
+
+  void takeLaneTeam(std::string_view value) {
+    if (commandLine_.laneTeam) {
+      commandLine_ = refused("option '--team' given twice");
+    } else if (value.empty()) {
+      commandLine_ = refused("option '--team' needs a team");
+    } else {
+      commandLine_.laneTeam = std::string(value);
+    }
+  }
+
+  bool readLeagueOption(std::string_view word) {
+    if (word != kLeagueOption && word.substr(0, kLeagueOption.size() + 1) != "--league=") {
+      return false;
+    }
+    if (commandLine_.leaguePath) {
+      commandLine_ = refused("option '--league' given twice");
+    } else if (word.size() > kLeagueOption.size()) {
+      commandLine_.leaguePath = std::string(word.substr(kLeagueOption.size() + 1));
+    } else if (next_ == arguments_.size()) {
+      commandLine_ = refused("option '--league' needs a file");
+    } else {
+      commandLine_.leaguePath = std::string(arguments_[next_++]);
+    }
+    return true;
   }
 
   bool readFileOption(std::string_view word) {
@@ -195,6 +265,17 @@ class ArgumentReader {
     if (laneGiven_ && fileRequest_ == CommandLineRequest::Standings) {
       return refused("--lane and --standings do not go together");
     }
+    // A match is played, not read.
+    if (commandLine_.teams && fileRequest_ == CommandLineRequest::Standings) {
+      return refused("--teams and --standings do not go together");
+    }
+    if (commandLine_.laneTeam && !commandLine_.teams) {
+      return refused("--team needs --teams: the match, and of its teams the one this lane bowls");
+    }
+    if (commandLine_.laneTeam && *commandLine_.laneTeam != commandLine_.teams->first &&
+        *commandLine_.laneTeam != commandLine_.teams->second) {
+      return refused("the team " + quoted(*commandLine_.laneTeam) + " is not one of --teams");
+    }
     return commandLine_;
   }
 
@@ -224,8 +305,8 @@ CommandLine readCommandLine(const std::vector<std::string>& arguments,
 }
 
 std::string usageText(const SystemConventions& system) {
-  return "Usage: tenvale [--sheet FILE] [--lane N]\n"
-         "       tenvale --standings FILE\n"
+  return "Usage: tenvale [--sheet FILE] [--lane N] [--league FILE]\n"
+         "       tenvale --standings FILE [--league FILE]\n"
          "       tenvale --help | --version\n"
          "Keeps the score of a game of ten-pin bowling for 1 to 6 players in a text\n"
          "terminal: the scoreboard before every ball, the winner after the tenth frame.\n"
@@ -253,7 +334,10 @@ std::string usageText(const SystemConventions& system) {
          "Any other answer to \"play again\" ends the run; x, f, foul, undo, score, y, yes\n"
          "and same are taken in any letter case. The board shows a frame once it is\n"
          "complete: X and - a strike, / a spare (X for a 10 after a 0 or a foul: it\n"
-         "scores as a spare), - no pins, F a foul, else the pin count.\n" +
+         "scores as a spare), - no pins, F a foul, else the pin count.\n"
+         "In a terminal smaller than the board, PageUp, PageDown, Shift+Up, Shift+Down,\n"
+         "and Shift or Ctrl with Left and Right move the view; the next key typed\n"
+         "brings the question back.\n" +
          interruptAndEndOfInput(system) +
          "\n"
          "Options:\n"
@@ -265,7 +349,11 @@ std::string usageText(const SystemConventions& system) {
          "                        braille display: no board, every question and ball said\n"
          "                        in words (also when ACCESSIBLE is set, not to 0)\n"
          "      --standings FILE  print the bowlers' standings from the score sheet FILE\n"
-         "                        (games, pins, average, high game, high series) and exit\n" +
+         "                        (games, pins, average, high game, high series) and exit\n"
+         "      --league FILE     a league night: each bowler's handicap, reckoned at the\n"
+         "                        night's start from the league file FILE (TOML) and\n"
+         "                        the sheet's games, stands beside the trophy and goes\n"
+         "                        to the sheet; with --standings, the league's standings\n" +
          helpOption(system) +
          "      --version         show the version and exit\n"
          "A game goes to the sheet once its play-again question is answered; one that\n"

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/system_conventions.h"
@@ -22,6 +23,12 @@ struct CommandLine {
   std::int32_t lane = 1;
   // For Play: the game as lines only appended, for a screen reader (--plain).
   bool plain = false;
+  // For Play in a league: the match's two teams (--teams A,B), and the one
+  // this lane bowls when each team has a lane of its own (--team A).
+  std::optional<std::pair<std::string, std::string>> teams = std::nullopt;
+  std::optional<std::string> laneTeam = std::nullopt;
+  // For Play and Standings: the league file, if any.
+  std::optional<std::string> leaguePath = std::nullopt;
 };
 
 inline constexpr int kExitNormal = 0;

@@ -20,4 +20,5 @@ void endConsoleSession() {
   // default effect back.
   installConsoleDevice(nullptr);
   removeInterruptHandling();
+  awaitClosingKey();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/console_operations.h"
+#include "console/owed_work.h"
 #include "console/prompts.h"
 #include "game/ball_question.h"
 #include "screens/board_presentation.h"
@@ -62,6 +63,7 @@ void playFromStart(std::vector<Player>& players, std::int32_t& currentPlayer,
 // refused for ever; the registration gives up instead and reports false.
 bool Game::setup() {
   presentation->registrationBegins();
+  if (hooks.lineup) return askLineup();
 
   int count = 0;
   bool refused = false;
@@ -111,14 +113,22 @@ bool Game::advanceTurn() {
   }
 
   presentation->results(resultsView());
-  const std::string answer = ask(presentation->playAgainQuestion()).text;
+  // Final from here unless undone: an interrupt at the question records it too.
+  if (!filledByEndOfInput && hooks.gameFinal) oweWork([this] { hooks.gameFinal(*this); });
+  std::string answer = ask(presentation->playAgainQuestion()).text;
+  // After the night's last game there is no next game of the night.
+  while (isSame(answer) && hooks.nightOver && hooks.nightOver(*this)) {
+    presentation->playAgainRefused(resultsView());
+    answer = ask(presentation->playAgainQuestion()).text;
+  }
   if (isUndo(answer) && takeBackBallShown()) {
+    forgiveOwedWork();
     // The mended ball completes the game again, and the next turn shows the
     // results anew.
     playFrame();
     return true;
   }
-  if (!filledByEndOfInput && hooks.gameFinal) hooks.gameFinal(*this);
+  payOwedWork();
   if (isSame(answer)) {
     startWithSameBowlers();
     return true;
@@ -158,7 +168,32 @@ GameView Game::view() const {
 ResultsView Game::resultsView() const {
   ResultsView results{view(), {}};
   if (hooks.series) results.series = hooks.series(*this);
+  if (hooks.leagueTables) hooks.leagueTables(*this, results);
   return results;
+}
+
+bool Game::askLineup() {
+  hooks.lineup->begin();
+  std::string said;
+  for (std::string question = hooks.lineup->question(); !question.empty();
+       question = hooks.lineup->question()) {
+    players.clear();
+    for (const std::string& name : hooks.lineup->bowlers()) players.emplace_back().name = name;
+    const std::string word =
+        ask(presentation->lineupQuestion(players, said + question)).text;
+    if (inputEnded() && word.empty()) return false;
+    said = hooks.lineup->answer(word);
+  }
+  players.clear();
+  for (const std::string& name : hooks.lineup->bowlers()) players.emplace_back().name = name;
+  gameNumber = hooks.lineup->firstGame();
+  frameNumber = 0;
+  currentPlayer = static_cast<std::int32_t>(players.size()) - 1;
+  balls.clear();
+  filledByEndOfInput = false;
+  if (hooks.registered) hooks.registered(*this);
+  presentation->gameBegins(view());
+  return true;
 }
 
 bool Game::takeBackBall() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/prompts.h"
+#include "game/lineup_questions.h"
 #include "scoring/ball.h"
 #include "scoring/name_check.h"
 #include "scoring/player.h"
@@ -26,11 +27,19 @@ struct GameHooks {
   // The bowlers have finished registering: a night begins.
   std::function<void(const Game&)> registered;
   // The game is final: its play-again question was answered with anything but
-  // "undo" (or the input ended there), and every ball of it was answered. Told
-  // before the next game begins, with the game as it ended.
+  // "undo" (or the input ended there, or an interrupt that ends the run came
+  // there: told before the program ends), and every ball of it was answered.
+  // Told before the next game begins, with the game as it ended.
   std::function<void(const Game&)> gameFinal;
   // The night so far with this game the last, for its results screen.
   std::function<NightSeries(const Game&)> series;
+  // In a league match: the registration's questions, in place of the count
+  // and the names.
+  std::shared_ptr<LineupQuestions> lineup;
+  // In a league match: the league's tables for the results screen.
+  std::function<void(const Game&, ResultsView&)> leagueTables;
+  // True once the game on the board is its night's last: "same" cannot go on.
+  std::function<bool(const Game&)> nightOver;
 };
 
 struct Game {
@@ -85,6 +94,8 @@ struct Game {
   void playFrame();
   // The players' frames and the turn from `balls` alone.
   void replayBalls();
+  // The registration of a league match; false when the input ended first.
+  bool askLineup();
   // The next game of the same bowlers: no registration, the board straight away.
   void startWithSameBowlers();
 };

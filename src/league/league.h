@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "league/handicap_rule.h"
+#include "league/match_rules.h"
 
 // A bowler the league file names.
 struct LeagueBowler {
@@ -23,6 +24,9 @@ struct League {
   // Games on the sheet before a bowler's own average replaces the entering one.
   std::int32_t establishedAfter = 3;
   std::vector<LeagueBowler> bowlers;  // in the file's order
+  // How its teams meet, and the teams; without teams, a league of bowlers.
+  MatchRules match{};
+  std::vector<Team> teams{};
   friend bool operator==(const League&, const League&) = default;
 
   // The bowler of that name, as names match at the registration; null when

@@ -73,8 +73,10 @@ Fault readTable(const Place& place, const toml::table& table, const KeyRule<Targ
   Fault fault;
   for (const auto& [key, value] : table) {
     const Place at{lineOf(key.source()), dotted(place, key.str())};
+    // Not `[&key]`: clang before 16 cannot capture a structured binding.
+    const std::string_view name = key.str();
     const auto rule = std::find_if(std::begin(rules), std::end(rules),
-                                   [&key](const KeyRule<Target>& r) { return r.key == key.str(); });
+                                   [name](const KeyRule<Target>& r) { return r.key == name; });
     fault =
         earlier(std::move(fault), rule == std::end(rules) ? faultAt(at, "not a key a league has")
                                                           : rule->read(at, value, target));
@@ -118,6 +120,9 @@ Fault readText(const Place& place, const toml::node& value, std::string& into) {
 constexpr std::int64_t kMostPins = 300;
 // More games than any season has.
 constexpr std::int64_t kMostGames = 10000;
+// More than a night or a game gives.
+constexpr std::int64_t kMostNightGames = 9;
+constexpr std::int64_t kMostPoints = 9;
 
 // [handicap]
 const KeyRule<HandicapRule> kHandicapKeys[] = {
@@ -207,8 +212,146 @@ Fault readBowlers(const Place& at, const toml::node& value, League& league) {
   return {};
 }
 
+// [points]
+const KeyRule<MatchRules> kPointsKeys[] = {
+    {"game", false,
+     [](const Place& at, const toml::node& value, MatchRules& rules) {
+       return readWhole(at, value, 0, kMostPoints, rules.gamePoints);
+     }},
+    {"series", false,
+     [](const Place& at, const toml::node& value, MatchRules& rules) {
+       return readWhole(at, value, 0, kMostPoints, rules.seriesPoints);
+     }},
+};
+
+// [scores]
+const KeyRule<MatchRules> kScoresKeys[] = {
+    {"absent", false,
+     [](const Place& at, const toml::node& value, MatchRules& rules) {
+       return readWhole(at, value, 0, kMostPins, rules.absentPenalty);
+     }},
+    {"vacancy", false,
+     [](const Place& at, const toml::node& value, MatchRules& rules) {
+       return readWhole(at, value, 0, kMostPins, rules.vacancyScore);
+     }},
+};
+
+// One word of 3 to `longest` columns, as the registration takes a name.
+Fault readName(const Place& at, const toml::node& value, int longest, std::string& into) {
+  Fault fault = readText(at, value, into);
+  if (fault.any()) return fault;
+  if (!isOneWord(into)) return faultAt(at, quoted(into) + " is not one word");
+  const int width = shownWidth(into);
+  if (width < kShortestName || width > longest) {
+    return faultAt(at, quoted(into) + " is not " + std::to_string(kShortestName) + " to " +
+                           std::to_string(longest) + " columns wide");
+  }
+  return {};
+}
+
+Fault readRoster(const Place& at, const toml::node& value, Team& team) {
+  const toml::array* array = value.as_array();
+  if (array == nullptr) return faultAt(at, "not an array of names");
+  for (const toml::node& element : *array) {
+    std::string name;
+    Fault fault = readName({lineOf(element.source()), at.key}, element, kLongestName, name);
+    if (fault.any()) return fault;
+    if (std::find(team.bowlers.begin(), team.bowlers.end(), name) != team.bowlers.end()) {
+      return faultAt(at, quoted(name) + " is on the team twice");
+    }
+    team.bowlers.push_back(std::move(name));
+  }
+  return {};
+}
+
+// [[team]]
+const KeyRule<Team> kTeamKeys[] = {
+    {"name", true,
+     [](const Place& at, const toml::node& value, Team& team) {
+       // A comma would split --teams.
+       Fault fault = readName(at, value, kLongestTeamName, team.name);
+       if (!fault.any() && team.name.find(',') != std::string::npos) {
+         fault = faultAt(at, quoted(team.name) + " has a comma");
+       }
+       return fault;
+     }},
+    {"bowlers", true, readRoster},
+};
+
+// No two teams alike, and no bowler on two of them.
+Fault readTeams(const Place& at, const toml::node& value, League& league) {
+  const toml::array* array = value.as_array();
+  if (array == nullptr || !array->is_array_of_tables()) {
+    return faultAt(at, "not an array of tables ([[" + escapedText(at.key) + "]])");
+  }
+  for (const toml::node& element : *array) {
+    const Place place{lineOf(element.source()), at.key};
+    Team team;
+    Fault fault = readTable(place, *element.as_table(), kTeamKeys, team);
+    if (fault.any()) return fault;
+    const toml::node* name = element.as_table()->get("name");
+    const toml::node* bowlers = element.as_table()->get("bowlers");
+    if (teamNamed(league.teams, team.name) != nullptr) {
+      return faultAt({lineOf(name->source()), dotted(place, "name")},
+                     quoted(team.name) + " is named twice");
+    }
+    for (const std::string& bowler : team.bowlers) {
+      if (const Team* other = teamOf(league.teams, bowler)) {
+        return faultAt({lineOf(bowlers->source()), dotted(place, "bowlers")},
+                       quoted(bowler) + " is on two teams, " + quoted(other->name) + " and " +
+                           quoted(team.name));
+      }
+    }
+    league.teams.push_back(std::move(team));
+  }
+  return {};
+}
+
+// Every team within its places; where the file gives none, the largest
+// roster sets them.
+Fault checkTeamSize(const toml::table& top, League& league) {
+  const toml::node* size = top.get("team_size");
+  if (size == nullptr) {
+    if (!league.teams.empty()) league.match.teamSize = 1;
+    for (const Team& team : league.teams) {
+      league.match.teamSize =
+          std::max(league.match.teamSize, static_cast<std::int32_t>(team.bowlers.size()));
+    }
+    return {};
+  }
+  const toml::array* teams = top.get("team") != nullptr ? top.get("team")->as_array() : nullptr;
+  for (std::size_t i = 0; i < league.teams.size(); ++i) {
+    const Team& team = league.teams[i];
+    if (static_cast<std::int32_t>(team.bowlers.size()) <= league.match.teamSize) continue;
+    const toml::node* bowlers = teams != nullptr ? (*teams)[i].as_table()->get("bowlers") : nullptr;
+    const std::int64_t line =
+        bowlers != nullptr ? lineOf(bowlers->source()) : lineOf(size->source());
+    return faultAt({line, "team.bowlers"},
+                   quoted(team.name) + " has " + std::to_string(team.bowlers.size()) +
+                       " bowlers, more than team_size " + std::to_string(league.match.teamSize));
+  }
+  return {};
+}
+
 // The top of the file.
 const KeyRule<League> kLeagueKeys[] = {
+    {"games", false,
+     [](const Place& at, const toml::node& value, League& league) {
+       return readWhole(at, value, 1, kMostNightGames, league.match.games);
+     }},
+    {"team_size", false,
+     [](const Place& at, const toml::node& value, League& league) {
+       return readWhole(at, value, 1, kLargestTeam, league.match.teamSize);
+     }},
+    {"points", false,
+     [](const Place& at, const toml::node& value, League& league) {
+       return readSubTable(at, value, kPointsKeys, league.match);
+     }},
+    {"scores", false,
+     [](const Place& at, const toml::node& value, League& league) {
+       return readSubTable(at, value, kScoresKeys, league.match);
+     }},
+    {"team", false, readTeams},
     {"name", true,
      [](const Place& at, const toml::node& value, League& league) {
        Fault fault = readText(at, value, league.name);
@@ -245,7 +388,8 @@ LeagueReading readLeagueText(std::string_view text, const std::string& path) {
                                     "not TOML: " + escapedText(error.description())))};
   }
   League league;
-  const Fault fault = readTable(Place{}, parsed.table(), kLeagueKeys, league);
+  Fault fault = readTable(Place{}, parsed.table(), kLeagueKeys, league);
+  if (!fault.any()) fault = checkTeamSize(parsed.table(), league);
   if (fault.any()) return {std::nullopt, refusalOf(path, fault)};
   return {std::move(league), ""};
 }

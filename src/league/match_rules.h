@@ -5,6 +5,12 @@
 #include <string_view>
 #include <vector>
 
+// A team's name is one word, at most this wide, so that the match's table
+// fits beside the trophy.
+inline constexpr int kLongestTeamName = 12;
+// The most places a team has.
+inline constexpr std::int32_t kLargestTeam = 6;
+
 // A team of the league and the bowlers on its roster.
 struct Team {
   std::string name;                  // as the registration takes a name

@@ -25,3 +25,7 @@ std::streambuf& openKeyboard(ConsoleDevice& output);
 void releaseKeyboard();
 // Once the device is gone: interrupts have their default effect again.
 void removeInterruptHandling();
+// Last of all: where the console's window was made for this run alone and
+// closes with it (a program started from Explorer), it says so and waits for
+// a key, so that the results can be read. Elsewhere nothing.
+void awaitClosingKey();

@@ -18,3 +18,13 @@ SharedFile& SharedFile::operator=(SharedFile&& other) noexcept {
 SharedFile::~SharedFile() {
   close();
 }
+
+FileBytes readWholeFile(const std::string& path) {
+  std::string bytes;
+  const FileOutcome read = readFileChunks(path, [&bytes](std::string_view chunk) {
+    bytes += chunk;
+    return true;
+  });
+  if (!read.done) return {false, "", read.reason};
+  return {true, std::move(bytes), ""};
+}

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,8 +45,8 @@ class SharedFile {
   std::int64_t size() const;
   // Up to `count` bytes from `offset` on: fewer at the end of the file.
   FileBytes readAt(std::int64_t offset, std::size_t count) const;
-  // All of `bytes` at the end of the file, or the reason they are not; some
-  // of them may have reached it then.
+  // All of `bytes` at the end of the file and on the disk (synced), or the
+  // reason they are not; some of them may have reached it then.
   FileOutcome append(std::string_view bytes);
   // Cuts the file back to `length` bytes: what a failed append left is taken
   // back, so that no record stays half-written.
@@ -67,3 +68,10 @@ struct SharedFileOpening {
 
 // The whole of a file, read without a lock.
 FileBytes readWholeFile(const std::string& path);
+
+// The file read from its start without a lock, each chunk handed to `take`
+// as it comes, until the end or until `take` says false. A file that is not
+// regular (a FIFO, a device, a folder) is refused at once, without waiting
+// for a writer.
+FileOutcome readFileChunks(const std::string& path,
+                           const std::function<bool(std::string_view)>& take);

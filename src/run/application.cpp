@@ -36,6 +36,7 @@ FinishedGame finishedGameOf(const Night& night, const Game& game) {
     bowler.name = game.players[i].name;
     bowler.balls = std::move(balls[i]);
     bowler.score = game.players[i].total();
+    if (night.handicaps && i < night.handicaps->size()) bowler.handicap = (*night.handicaps)[i];
   }
   return finished;
 }
@@ -47,10 +48,27 @@ Application::Application() {
     run_.beginNight(bowlerNamesOf(game), std::chrono::system_clock::now());
   };
   game_.hooks.gameFinal = [this](const Game& game) {
-    if (!run_.nights.empty()) run_.addFinalGame(finishedGameOf(run_.nights.back(), game));
+    if (run_.nights.empty()) return;
+    FinishedGame finished = finishedGameOf(run_.nights.back(), game);
+    if (match_) {
+      match_->completeGame(finished);
+      match_->gameFinal(finished);
+    }
+    run_.addFinalGame(std::move(finished));
   };
   game_.hooks.series = [this](const Game& game) {
     return run_.seriesWith(game.gameNumber, scoresOf(game));
+  };
+}
+
+void Application::onMatch(std::shared_ptr<MatchNight> match) {
+  match_ = std::move(match);
+  if (!match_) return;
+  game_.hooks.lineup = match_;
+  game_.hooks.nightOver = [this](const Game& game) { return match_->nightOver(game.gameNumber); };
+  game_.hooks.leagueTables = [this](const Game& game, ResultsView& results) {
+    results.match = match_->tableFor(game.gameNumber, bowlerNamesOf(game), scoresOf(game));
+    match_->addPlacesToSeries(results.series);
   };
 }
 
@@ -74,11 +92,15 @@ Application::~Application() {
   }
 }
 
-RunOutcome playWholeRun(Run::GameFinal gameFinal, std::shared_ptr<Presentation> presentation) {
+RunOutcome playWholeRun(Run::GameFinal gameFinal, Run::NightHandicaps nightHandicaps,
+                        std::shared_ptr<MatchNight> match,
+                        std::shared_ptr<Presentation> presentation) {
   RunOutcome outcome;
   {
     Application application;
     application.onGameFinal(std::move(gameFinal));
+    application.onNightHandicaps(std::move(nightHandicaps));
+    application.onMatch(std::move(match));
     if (presentation) application.showThrough(std::move(presentation));
     application.initialize();
     application.run();

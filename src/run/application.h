@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/game.h"
+#include "run/match_night.h"
 #include "run/run.h"
 
 class Application {
@@ -28,6 +29,10 @@ class Application {
   void showThrough(std::shared_ptr<Presentation> presentation) {
     game_.presentation = std::move(presentation);
   }
+  // In a league: asked for each night's handicaps as it begins; set before `initialize`.
+  void onNightHandicaps(Run::NightHandicaps asked) { run_.nightHandicaps = std::move(asked); }
+  // In a league of teams: the match this lane plays; set before `initialize`.
+  void onMatch(std::shared_ptr<MatchNight> match);
 
  private:
   bool initialized_ = false;
@@ -37,6 +42,7 @@ class Application {
   bool registered_ = false;
   Game game_;
   Run run_;
+  std::shared_ptr<MatchNight> match_;
 };
 
 // What a whole run left behind, for whoever started it.
@@ -49,6 +55,9 @@ struct RunOutcome {
 // Plays the whole run as the program does, on the console and the keyboard in
 // place: the players registered, the games played, and, when the input ran
 // out, a line end so that what follows starts on a line of its own. `gameFinal`
-// is told of each game once it is final.
-RunOutcome playWholeRun(Run::GameFinal gameFinal = {},
+// is told of each game once it is final; `nightHandicaps`, in a league, is
+// asked for each night's handicaps; `match`, in a league of teams, plays the
+// lane's match; `presentation` shows the games, the board when none.
+RunOutcome playWholeRun(Run::GameFinal gameFinal = {}, Run::NightHandicaps nightHandicaps = {},
+                        std::shared_ptr<MatchNight> match = {},
                         std::shared_ptr<Presentation> presentation = nullptr);

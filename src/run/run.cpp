@@ -5,7 +5,9 @@
 
 void Run::beginNight(std::vector<std::string> bowlers,
                      std::chrono::system_clock::time_point started) {
-  nights.push_back({started, std::move(bowlers), {}});
+  std::optional<std::vector<std::int32_t>> handicaps;
+  if (nightHandicaps) handicaps = nightHandicaps(bowlers);
+  nights.push_back({started, std::move(bowlers), {}, std::move(handicaps)});
 }
 
 void Run::addFinalGame(FinishedGame game) {
@@ -26,6 +28,7 @@ NightSeries Run::seriesWith(std::int32_t gameNumber,
     BowlerSeries& bowler = series.bowlers.emplace_back(BowlerSeries{night.bowlers[i], {}});
     for (const FinishedGame& game : night.games) bowler.scores.push_back(game.bowlers[i].score);
     bowler.scores.push_back(scores[i]);
+    if (night.handicaps && i < night.handicaps->size()) bowler.handicap = (*night.handicaps)[i];
   }
   return series;
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "console/format_into.h"
+#include "scoring/frame_shape.h"
 
 std::string ballMark(const FrameRecord& frame, int box) {
   int pins = 0;
@@ -22,7 +23,7 @@ std::string ballMark(const FrameRecord& frame, int box) {
   if (frame.fouls[static_cast<std::size_t>(box)]) return "F";
   if (pins == 0) return "-";
   if (pins == kPinCount) return "X";
-  if (box == 1 && frame.ball1 + frame.ball2 == kPinCount) return "/";
+  if (box == 1 && isSpare(frame.ball1, frame.ball2)) return "/";
   char digit[4];
   formatInto(digit, "%d", pins);
   return digit;

@@ -1,20 +1,16 @@
 #include "scoring/bowling_rules.h"
 
+#include "scoring/frame_shape.h"
+
 namespace {
 
 constexpr std::int32_t kStrikeBonusBalls = 2;
 constexpr std::int32_t kSpareBonusBalls = 1;
 
-bool isStrike(const FrameRecord& frame) {
-  return frame.ball1 == kPinCount;
-}
-bool isSpare(const FrameRecord& frame) {
-  return !isStrike(frame) && frame.ball1 + frame.ball2 == kPinCount;
-}
 // After a second ball of the tenth frame that was a strike or made a spare, a
 // full rack stands again.
 bool rackIsFresh(const FrameRecord& frame) {
-  return frame.ball2 == kPinCount || isSpare(frame);
+  return frame.ball2 == kPinCount || isSpare(frame.ball1, frame.ball2);
 }
 
 }  // namespace
@@ -24,7 +20,7 @@ bool meetsFreshRack(const FrameRecord& current, std::uint32_t ballIndex, bool te
     case 0:
       return true;
     case 1:
-      return tenthFrame && isStrike(current);
+      return tenthFrame && isStrike(current.ball1);
     default:
       return rackIsFresh(current);
   }
@@ -42,7 +38,7 @@ bool isAcceptableBall(const FrameRecord& current, std::uint32_t ballIndex, bool 
     case 0:
       return true;
     case 1:
-      if (tenthFrame && isStrike(current)) return true;
+      if (tenthFrame && isStrike(current.ball1)) return true;
       return pins <= kPinCount - current.ball1;
     case 2:
       return tenthFrame && (rackIsFresh(current) || pins <= kPinCount - current.ball2);
@@ -70,14 +66,16 @@ void recordBall(FrameRecord& current, std::uint32_t ballIndex, Ball ball) {
   }
   (ballIndex == 0 ? current.ball1 : current.ball2) = pins;
   current.score = current.ball1 + current.ball2;
-  current.extra = isStrike(current) ? kStrikeBonusBalls : isSpare(current) ? kSpareBonusBalls : 0;
+  current.extra = isStrike(current.ball1)                 ? kStrikeBonusBalls
+                  : isSpare(current.ball1, current.ball2) ? kSpareBonusBalls
+                                                          : 0;
 }
 
 bool completeFrame(FrameRecord& current, std::uint32_t ballsTaken, bool tenthFrame) {
-  if (ballsTaken == 1) return !tenthFrame && isStrike(current);
-  if (!tenthFrame || ballsTaken >= 3) return true;
-  if (isStrike(current) || isSpare(current)) return false;
-  current.extra = 0;
-  current.score = current.ball1 + current.ball2;
+  if (ballsTaken < ballsInFrame(tenthFrame, current.ball1, current.ball2)) return false;
+  if (tenthFrame && ballsTaken == 2) {
+    current.extra = 0;
+    current.score = current.ball1 + current.ball2;
+  }
   return true;
 }

@@ -57,3 +57,9 @@ void BoardPresentation::results(const ResultsView& results) {
 std::string BoardPresentation::playAgainQuestion() {
   return kPlayAgainQuestion;
 }
+
+std::string BoardPresentation::lineupQuestion(const std::vector<Player>& players,
+                                              const std::string& question) {
+  screens::drawTitleScreen(players);
+  return question;
+}

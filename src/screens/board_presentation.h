@@ -28,6 +28,8 @@ class BoardPresentation : public Presentation {
 
   void results(const ResultsView& results) override;
   std::string playAgainQuestion() override;
+  std::string lineupQuestion(const std::vector<Player>& players,
+                             const std::string& question) override;
 
   // The ball question goes on the cursor's row, without a scoreboard above it.
   void askBelowCursor();

@@ -33,7 +33,7 @@ bool seriesShown(const MatchTable& table) {
 }
 
 std::string headsOf(const MatchTable& table) {
-  std::string heads = leftAligned("Game " + std::to_string(table.game), kLongestTeamName);
+  std::string heads = leftAligned("Game " + std::to_string(table.game), kTeamNameColumns);
   heads += rightAligned("Scr", kScratchWidth) + rightAligned("Hcp", kHandicapWidth) +
            rightAligned("Tot", kTotalWidth) + rightAligned("Pt", kPointsWidth);
   if (seriesShown(table))
@@ -42,7 +42,7 @@ std::string headsOf(const MatchTable& table) {
 }
 
 std::string teamLineOf(const TeamResult& team, bool withSeries) {
-  std::string line = leftAligned(team.team, kLongestTeamName);
+  std::string line = leftAligned(team.team, kTeamNameColumns);
   if (team.pending) {
     line += rightAligned("pending", kScratchWidth + kHandicapWidth + kTotalWidth) +
             std::string(kPointsWidth, ' ');

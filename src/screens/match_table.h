@@ -25,7 +25,7 @@ struct MatchTable {
 };
 
 // A team's name is at most this wide, so that the table fits beside the trophy.
-inline constexpr int kLongestTeamName = 12;
+inline constexpr int kTeamNameColumns = 12;
 
 // The table's lines, at most 46 columns: the heads, then a line per team.
 std::vector<std::string> matchTableLines(const MatchTable& table);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 struct BowlerSeries {
   std::string name;
   std::vector<std::int32_t> scores;  // one a game, in the order played
+  // In a league night, every bowler's: fixed from the night's start.
+  std::optional<std::int32_t> handicap = std::nullopt;
 };
 
 struct NightSeries {

@@ -74,4 +74,13 @@ class Presentation {
 
   virtual void results(const ResultsView& results) = 0;
   virtual std::string playAgainQuestion() = 0;
+
+  // A league match's registration question (the teams, an absent bowler, a
+  // substitute), a refusal's message before it; `players` are the lane's
+  // bowlers as the answers stand.
+  virtual std::string lineupQuestion(const std::vector<Player>&, const std::string& question) {
+    return question;
+  }
+  // "same" after a night's last game: refused, the question put again.
+  virtual void playAgainRefused(const ResultsView& shown) { results(shown); }
 };

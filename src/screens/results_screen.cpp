@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "console/console_operations.h"
+#include "platform/text/listed_names.h"
+#include "screens/best_total.h"
+#include "screens/handicap_table.h"
+#include "screens/match_beside_trophy.h"
 #include "screens/scoreboard.h"
 #include "screens/series_table.h"
 #include "screens/trophy_drawing.h"
@@ -19,24 +23,10 @@ constexpr std::size_t kSeriesMostLines = kTrophyDrawingHeight;
 // The trophy's rows and the blank one after it.
 constexpr int kTrophyRows = static_cast<int>(kTrophyDrawingHeight) + 1;
 
-struct Standing {
-  int bestTotal = 0;
-  std::vector<std::string> winners;  // in registration order
-};
-
-// Totals are never negative, so with a best of 0 to start from every player
-// ties at 0 in a game without a pin.
-Standing standingOf(const std::vector<Player>& players) {
-  Standing standing;
-  for (const Player& player : players) {
-    const int total = player.total();
-    if (total > standing.bestTotal) {
-      standing.winners.clear();
-      standing.bestTotal = total;
-    }
-    if (total == standing.bestTotal) standing.winners.push_back(player.name);
-  }
-  return standing;
+BestTotal bestTotalOf(const std::vector<Player>& players) {
+  BestTotal best;
+  for (const Player& player : players) best.offer(player.name, player.total());
+  return best;
 }
 
 int teamTotalOf(const std::vector<Player>& players) {
@@ -46,18 +36,9 @@ int teamTotalOf(const std::vector<Player>& players) {
 }
 
 void printWinners(const std::vector<std::string>& winners) {
-  if (winners.size() == 1) {
-    printText(" The winner for this game is ");
-    printText(winners.front());
-    return;
-  }
-  printText(" The game resulted in a tie between ");
-  for (std::size_t i = 0; i + 1 < winners.size(); ++i) {
-    printText(winners[i]);
-    if (i + 2 < winners.size()) printText(", ");
-  }
-  printText(" and ");
-  printText(winners.back());
+  printText(winners.size() == 1 ? " The winner for this game is "
+                                : " The game resulted in a tie between ");
+  printText(listedNames(winners));
 }
 
 void printTrophy() {
@@ -72,9 +53,8 @@ void printTrophy() {
 // Beside the trophy just printed, from its first row on; each line ends with a
 // line end so that, where there is no console to place it, the series follows
 // the trophy line by line. The cursor goes back below the trophy.
-void printSeries(const NightSeries& series) {
+void printBesideTrophy(std::vector<std::string> lines) {
   const int top = cursorPosition().row - kTrophyRows;
-  std::vector<std::string> lines = seriesLines(series, kSeriesWidth);
   if (lines.size() > kSeriesMostLines) lines.resize(kSeriesMostLines);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     moveCursor(kSeriesColumn, top + static_cast<int>(i));
@@ -93,13 +73,24 @@ void screens::drawResults(const ResultsView& results) {
 
   setTextColor(kYellow);
   printTrophy();
-  // A night of one game has no series to show.
-  if (results.series.gameNumbers.size() > 1) printSeries(results.series);
+  // A league night shows its table in the series' place from its first game;
+  // elsewhere a night of one game has no series to show.
+  if (!results.match.teams.empty()) {
+    printBesideTrophy(matchBesideTrophy(results.series, results.match, kSeriesWidth));
+  } else if (isLeagueNight(results.series)) {
+    printBesideTrophy(handicapLines(results.series, kSeriesWidth));
+  } else if (results.series.gameNumbers.size() > 1) {
+    printBesideTrophy(seriesLines(results.series, kSeriesWidth));
+  }
   setTextColor(kLightGrey);
 
-  const Standing standing = standingOf(game.players);
-  printWinners(standing.winners);
-  printText(" with " + std::to_string(standing.bestTotal) + " points!\n");
+  const BestTotal best = bestTotalOf(game.players);
+  printWinners(best.names);
+  printText(" with " + std::to_string(best.total) + " points!\n");
+  if (!results.match.teams.empty()) {
+    printText(matchTeamLine(results.match));
+    return;
+  }
   printText(" The team scored a total of " + std::to_string(teamTotalOf(game.players)) +
             " points.\n\n");
 }

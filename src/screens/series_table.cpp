@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "console/console_operations.h"
+#include "screens/best_sentence.h"
 
 namespace {
 
@@ -90,41 +91,6 @@ std::string bowlerLineOf(const BowlerSeries& bowler, const Columns& columns) {
   return line;
 }
 
-// The words of the best-series sentence; a name is never split.
-std::vector<std::string> bestSeriesWords(const NightSeries& series) {
-  std::int32_t best = 0;
-  std::vector<std::string> names;
-  for (const BowlerSeries& bowler : series.bowlers) {
-    const std::int32_t total = seriesTotal(bowler);
-    if (total > best) {
-      best = total;
-      names.clear();
-    }
-    if (total == best) names.push_back(bowler.name);
-  }
-  std::vector<std::string> words = {"Best", "series:"};
-  if (names.size() > 1) words.insert(words.end(), {"a", "tie", "between"});
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    const bool beforeLast = i + 2 == names.size();
-    const bool beforeOthers = i + 2 < names.size();
-    words.push_back(names[i] + (beforeOthers ? "," : ""));
-    if (beforeLast) words.push_back("and");
-  }
-  words.insert(words.end(), {"with", std::to_string(best), "points"});
-  return words;
-}
-
-std::vector<std::string> wrapped(const std::vector<std::string>& words, int width) {
-  std::vector<std::string> lines(1);
-  for (const std::string& word : words) {
-    const bool fits = columnWidth(lines.back()) + 1 + columnWidth(word) <= width;
-    if (!lines.back().empty() && !fits) lines.emplace_back();
-    if (!lines.back().empty()) lines.back() += ' ';
-    lines.back() += word;
-  }
-  return lines;
-}
-
 }  // namespace
 
 std::int32_t seriesTotal(const BowlerSeries& bowler) {
@@ -143,7 +109,12 @@ std::vector<std::string> seriesLines(const NightSeries& series, int width) {
   std::vector<std::string> lines = {headingOf(series, columns), headsOf(series, columns)};
   for (const BowlerSeries& bowler : series.bowlers) lines.push_back(bowlerLineOf(bowler, columns));
   lines.emplace_back();
-  for (std::string& line : wrapped(bestSeriesWords(series), width))
+  std::vector<Contender> contenders;
+  for (const BowlerSeries& bowler : series.bowlers) {
+    contenders.push_back({bowler.name, seriesTotal(bowler)});
+  }
+  for (std::string& line : bestSentence("Best series:", contenders, width)) {
     lines.push_back(std::move(line));
+  }
   return lines;
 }

@@ -1,17 +1,21 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// Comma-separated values as RFC 4180 has them: a comma between fields, a
-// field holding a comma, a double quote or a line break in double quotes with
-// its quotes doubled.
+// Comma-separated values as RFC 4180 has them: a separator between fields, a
+// field holding the separator, a double quote or a line break in double
+// quotes with its quotes doubled. The separator is a comma, or the semicolon
+// that spreadsheets save in many European locales.
 
 inline constexpr std::string_view kLineEnd = "\r\n";
 
-// The field as it goes into a row.
-std::string csvField(std::string_view text);
+// The field as it goes into a row: quoted when it must be, or always.
+std::string csvField(std::string_view text, char separator = ',', bool quoted = false);
 
 // One record of a CSV text and the line it starts on, counted from 1.
 struct CsvRecord {
@@ -29,3 +33,61 @@ struct CsvReading {
 // Reads the records of `text`; line ends may be CRLF or LF alike, and the last
 // record needs none.
 CsvReading readCsv(std::string_view text);
+
+// The same reading a piece at a time, as the bytes come: each whole record is
+// handed on at once and forgotten, so that memory holds one record.
+class CsvStream {
+ public:
+  // A record's first line and fields; false stops the reading.
+  using RecordTaker = std::function<bool(int line, std::span<const std::string> fields)>;
+
+  // With `detectSeparator`, the first record's first comma or semicolon
+  // outside quotes is the separator of the whole text; else the comma.
+  CsvStream(RecordTaker take, bool detectSeparator);
+
+  // False once the reading has stopped: a fault, or the taker said so.
+  bool feed(std::string_view bytes);
+  // The end of the text: the last record, which needs no line end.
+  bool finish();
+
+  int faultLine() const { return faultLine_; }
+  const std::string& fault() const { return fault_; }
+  // The form of the first record, as seen once it has ended.
+  char separator() const { return separator_; }
+  std::string_view firstLineEnd() const { return firstLineEnd_; }
+  bool firstFieldQuoted() const { return firstFieldQuoted_; }
+
+ private:
+  enum class State {
+    RecordStart,
+    FieldStart,
+    Plain,
+    PlainReturn,
+    Quoted,
+    QuoteInQuoted,
+    QuotedReturn
+  };
+
+  void openField();
+  void endField(char separator);
+  void endRecord(std::string_view lineEnd);
+  bool fail(std::string fault);
+  bool isSeparator(char byte) const;
+  void markSpecial();
+
+  RecordTaker take_;
+  bool detecting_;
+  char separator_ = ',';
+  bool special_[256] = {};  // the bytes that end a plain run
+  State state_ = State::RecordStart;
+  std::vector<std::string> fields_;  // kept between records for their capacity
+  std::size_t fieldCount_ = 0;       // of the record being read
+  int line_ = 1;
+  int recordLine_ = 1;
+  int records_ = 0;
+  bool stopped_ = false;
+  int faultLine_ = 0;
+  std::string fault_;
+  std::string_view firstLineEnd_;
+  bool firstFieldQuoted_ = false;
+};

@@ -1,21 +1,15 @@
 #include "sheet/frame_notation.h"
 
+#include "scoring/frame_shape.h"
+
 namespace {
 
 constexpr std::size_t kLastFrame = kFrameCount - 1;
 
-bool isStrike(const std::vector<Ball>& frame) {
-  return !frame.empty() && frame[0].pins == kPinCount;
-}
-
-bool isSpare(const std::vector<Ball>& frame) {
-  return frame.size() >= 2 && !isStrike(frame) && frame[0].pins + frame[1].pins == kPinCount;
-}
-
 // Balls a frame takes before the next one begins.
 std::size_t ballsOfFrame(std::size_t frameIndex, const std::vector<Ball>& frame) {
-  if (frameIndex < kLastFrame) return isStrike(frame) ? 1 : 2;
-  return isStrike(frame) || isSpare(frame) ? 3 : 2;
+  return ballsInFrame(frameIndex == kLastFrame, frame[0].pins,
+                      frame.size() > 1 ? frame[1].pins : 0);
 }
 
 // A ball bowled at a full rack.
@@ -28,7 +22,7 @@ std::string firstBallMark(const Ball& ball) {
 
 // A ball bowled at what `first` left standing.
 std::string secondBallMark(const Ball& first, const Ball& ball) {
-  if (first.pins + ball.pins == kPinCount) return "/";
+  if (isSpare(first.pins, ball.pins)) return "/";
   // The tenth frame takes any count on any ball, more than the rack held
   // included; such a ball is written as it would be at a full rack.
   return firstBallMark(ball);
@@ -56,7 +50,7 @@ std::string frameNotation(const std::vector<Ball>& frame) {
   for (const Ball& ball : frame) {
     if (standing == nullptr) {
       notation += firstBallMark(ball);
-      standing = ball.pins == kPinCount ? nullptr : &ball;
+      standing = isStrike(ball.pins) ? nullptr : &ball;
     } else {
       notation += secondBallMark(*standing, ball);
       standing = nullptr;

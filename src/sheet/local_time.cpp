@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr long kMinutesPerDay = 24 * 60;
+constexpr long kMinutesPerDay = 24L * 60;
 
 // Days since 1970-01-01 of a date of the proleptic Gregorian calendar.
 long daysFromCivil(long year, long month, long day) {

@@ -1,38 +1,39 @@
 #include "sheet/score_sheet.h"
 
 #include "sheet/csv_text.h"
+#include "sheet/night_identity.h"
 #include "sheet/sheet_rows.h"
 #include "sheet/shown_text.h"
 
 namespace {
 
-// Whether `start`, the file's first bytes, holds the header as its whole first
-// line; a header without its line end counts when nothing follows it.
-bool startsWithHeader(std::string_view start, std::int64_t size) {
-  if (start.substr(0, kSheetHeader.size()) != kSheetHeader) return false;
-  const std::string_view rest = start.substr(kSheetHeader.size());
-  if (rest.empty()) return size == static_cast<std::int64_t>(kSheetHeader.size());
-  return rest.substr(0, 1) == "\n" || rest.substr(0, 2) == "\r\n";
-}
+constexpr std::size_t kChunk = 65536;
+constexpr std::int64_t kByteOrderMarkSize = 3;
 
 std::string refusal(const std::string& path, const std::string& reason) {
   return "tenvale: the score sheet " + quotedFileName(path) + " is refused: " + reason + "\n";
 }
 
-// Looks at the file under its lock, so that no other lane is halfway through
-// its first rows.
-std::string checkHeader(SharedFile& file) {
-  const FileOutcome locked = file.lock();
-  if (!locked.done) return locked.reason;
-  const std::int64_t size = file.size();
-  const FileBytes start = file.readAt(0, kSheetHeader.size() + kLineEnd.size());
-  file.unlock();
-  if (size < 0) return "its length cannot be read";
-  if (!start.done) return start.reason;
-  if (size > 0 && !startsWithHeader(start.bytes, size)) {
-    return "its first line is not the score sheet's header";
+// The open file read whole through `reader`; the reason when it could not be.
+std::string readThrough(const SharedFile& file, SheetReader& reader) {
+  for (std::int64_t offset = 0;;) {
+    const FileBytes chunk = file.readAt(offset, kChunk);
+    if (!chunk.done) return chunk.reason;
+    if (chunk.bytes.empty() || !reader.feed(chunk.bytes)) return "";
+    offset += static_cast<std::int64_t>(chunk.bytes.size());
   }
-  return "";
+}
+
+// The sheet read under its lock, so that no other lane is halfway through
+// its rows.
+SheetReading readLocked(SharedFile& file, const EntryVisitor& visit) {
+  SheetReader reader(visit);
+  const FileOutcome locked = file.lock();
+  if (!locked.done) return {SheetForm{}, false, 0, locked.reason};
+  const std::string reason = readThrough(file, reader);
+  file.unlock();
+  if (!reason.empty()) return {SheetForm{}, false, 0, reason};
+  return reader.finish();
 }
 
 }  // namespace
@@ -40,13 +41,33 @@ std::string checkHeader(SharedFile& file) {
 SheetOpening ScoreSheet::open(const std::string& path) {
   SharedFileOpening opening = SharedFile::open(path);
   if (!opening.file) return {std::nullopt, refusal(path, opening.reason)};
-  const std::string fault = checkHeader(*opening.file);
-  if (!fault.empty()) return {std::nullopt, refusal(path, fault)};
-  return {ScoreSheet(std::move(*opening.file), path), ""};
+  const SheetReading reading = readLocked(*opening.file, [](const SheetEntry&) {});
+  if (!reading.done()) {
+    if (reading.faultLine == 1 && reading.fault == kNotTheHeader) {
+      return {std::nullopt, refusal(path, "its first line is not the score sheet's header")};
+    }
+    const std::string where =
+        reading.faultLine == 0 ? "" : "line " + std::to_string(reading.faultLine) + ": ";
+    return {std::nullopt, refusal(path, where + reading.fault)};
+  }
+  return {ScoreSheet(std::move(*opening.file), path, reading.form, !reading.hasHeader), ""};
+}
+
+SheetReading ScoreSheet::readEntries(const EntryVisitor& visit) const {
+  // Reading takes the lock as appending does; the file itself is not changed.
+  return readLocked(const_cast<SharedFile&>(file_), visit);
 }
 
 void ScoreSheet::append(const FinishedGame& game) {
-  unwritten_.push_back({game.game, sheetRows(game)});
+  if (game.night.empty()) {
+    FinishedGame named = game;
+    std::string& night = madeNights_[{game.started, game.lane}];
+    if (night.empty()) night = newNightIdentity();
+    named.night = night;
+    unwritten_.push_back({game.game, sheetRows(named, form_)});
+  } else {
+    unwritten_.push_back({game.game, sheetRows(game, form_)});
+  }
   const FileOutcome written = writeUnwritten();
   if (written.done) {
     unwritten_.clear();
@@ -56,7 +77,7 @@ void ScoreSheet::append(const FinishedGame& game) {
 }
 
 FileOutcome ScoreSheet::writeUnwritten() {
-  const FileOutcome locked = file_.lock();
+  FileOutcome locked = file_.lock();
   if (!locked.done) return locked;
   const std::int64_t size = file_.size();
   std::string reason;
@@ -77,14 +98,17 @@ std::string ScoreSheet::leadFor(std::int64_t size, std::string& reason) const {
     reason = "its length cannot be read";
     return "";
   }
-  if (size == 0) return std::string(kSheetHeader) + std::string(kLineEnd);
+  // Another lane may have brought the header since the opening.
+  if (size == 0 || (headerMissing_ && form_.byteOrderMark && size == kByteOrderMarkSize)) {
+    return headerLine(form_);
+  }
   const FileBytes last = file_.readAt(size - 1, 1);
   if (!last.done) {
     reason = last.reason;
     return "";
   }
   // A last line without its end would run into the first row.
-  return last.bytes == "\n" ? "" : std::string(kLineEnd);
+  return last.bytes == "\n" ? "" : form_.lineEnd;
 }
 
 std::string ScoreSheet::unwrittenReport() const {
@@ -94,6 +118,19 @@ std::string ScoreSheet::unwrittenReport() const {
     if (index > 0) games += index + 1 == unwritten_.size() ? " and " : ", ";
     games += std::to_string(unwritten_[index].number);
   }
-  return "tenvale: " + games + " could not be written to the score sheet " + quotedFileName(path_) +
-         ": " + lastReason_ + "\n";
+  std::string report = "tenvale: " + games + " could not be written to the score sheet " +
+                       quotedFileName(path_) + ": " + lastReason_ + "\n";
+  // The rows as CSV under their header, for the user to paste into the sheet.
+  // They go to a terminal: a control in a typed name is shown as \xHH.
+  std::string rows = headerLine(form_);
+  for (const UnwrittenGame& game : unwritten_) rows += game.rows;
+  for (std::size_t start = 0; start < rows.size();) {
+    std::size_t end = rows.find('\n', start);
+    if (end == std::string::npos) end = rows.size();
+    std::string_view line(rows.data() + start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    report += escapedText(line) + form_.lineEnd;
+    start = end + 1;
+  }
+  return report;
 }

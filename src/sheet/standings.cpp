@@ -1,18 +1,12 @@
 #include "sheet/standings.h"
 
 #include <algorithm>
-#include <map>
-#include <tuple>
+#include <array>
 
-#include "sheet/sheet_entry.h"
-#include "sheet/sheet_rows.h"
+#include "sheet/sheet_reading.h"
 #include "sheet/shown_text.h"
 
 namespace {
-
-// A night is the games of one registration on one lane: the same started
-// time on every row.
-using NightKey = std::tuple<std::string, std::int32_t, std::string>;
 
 struct Heading {
   const char* text;
@@ -26,6 +20,7 @@ const Heading kNumberHeadings[] = {
     {"High game", [](const Standing& s) { return s.highGame; }},
     {"High series", [](const Standing& s) { return s.highSeries; }},
 };
+constexpr std::size_t kNumberColumns = std::size(kNumberHeadings);
 constexpr const char* kBowlerHeading = "Bowler";
 constexpr int kColumnGap = 2;
 
@@ -34,23 +29,16 @@ bool ranksBefore(const Standing& left, const Standing& right) {
   return left.bowler < right.bowler;
 }
 
-std::vector<Standing> rank(const std::vector<SheetEntry>& entries) {
-  std::map<std::string, Standing> byBowler;
-  std::map<NightKey, std::int32_t> series;
-  for (const SheetEntry& entry : entries) {
-    Standing& standing = byBowler[entry.bowler];
-    standing.bowler = entry.bowler;
-    ++standing.games;
-    standing.pins += entry.score;
-    standing.highGame = std::max(standing.highGame, entry.score);
-    std::int32_t& night = series[{entry.started, entry.lane, entry.bowler}];
-    night += entry.score;
-    standing.highSeries = std::max(standing.highSeries, night);
-  }
-  std::vector<Standing> standings;
-  for (auto& [bowler, standing] : byBowler) standings.push_back(standing);
-  std::stable_sort(standings.begin(), standings.end(), ranksBefore);
-  return standings;
+bool countsForTheBowler(ScoreKind kind) {
+  return kind == ScoreKind::Bowled || kind == ScoreKind::Substitute;
+}
+
+// The entry for `key`, made when missing; found without a copy of the key.
+template <typename Map>
+typename Map::mapped_type& entryOf(Map& map, const std::string& key) {
+  const auto found = map.find(key);
+  if (found != map.end()) return found->second;
+  return map.emplace(key, typename Map::mapped_type{}).first->second;
 }
 
 std::string padded(const std::string& text, int width) {
@@ -61,60 +49,77 @@ std::string rightAligned(const std::string& text, int width) {
   return std::string(static_cast<std::size_t>(std::max(0, width - shownWidth(text))), ' ') + text;
 }
 
+using NumberWidths = std::array<int, kNumberColumns>;
+
 std::string line(const std::string& bowler, int nameWidth,
-                 const std::vector<std::string>& numbers) {
+                 const std::array<std::string, kNumberColumns>& numbers,
+                 const NumberWidths& widths) {
   std::string text = padded(bowler, nameWidth);
   for (std::size_t column = 0; column < numbers.size(); ++column) {
-    text += std::string(kColumnGap, ' ') +
-            rightAligned(numbers[column], shownWidth(kNumberHeadings[column].text));
+    text += std::string(kColumnGap, ' ') + rightAligned(numbers[column], widths[column]);
   }
   return text + "\n";
 }
 
+std::array<std::string, kNumberColumns> numbersOf(const Standing& standing) {
+  std::array<std::string, kNumberColumns> numbers;
+  for (std::size_t column = 0; column < kNumberColumns; ++column) {
+    numbers[column] = std::to_string(kNumberHeadings[column].value(standing));
+  }
+  return numbers;
+}
+
 }  // namespace
 
+void StandingsTally::take(const SheetEntry& entry) {
+  const GameBowler& bowler = entry.bowler;
+  if (!countsForTheBowler(bowler.kind)) return;
+  Standing& standing = entryOf(byBowler_, bowler.name);
+  if (standing.games == 0) standing.bowler = bowler.name;
+  ++standing.games;
+  standing.pins += bowler.score;
+  standing.highGame = std::max(standing.highGame, bowler.score);
+  std::int64_t& night = entryOf(entryOf(series_, entry.night), bowler.name);
+  night += bowler.score;
+  standing.highSeries =
+      static_cast<std::int32_t>(std::max<std::int64_t>(standing.highSeries, night));
+}
+
+std::vector<Standing> StandingsTally::standings() const {
+  std::vector<Standing> standings;
+  for (const auto& [bowler, standing] : byBowler_) standings.push_back(standing);
+  std::stable_sort(standings.begin(), standings.end(), ranksBefore);
+  return standings;
+}
+
 StandingsReading readStandings(std::string_view sheet) {
-  const CsvReading csv = readCsv(sheet);
-  StandingsReading reading;
-  if (!csv.fault.empty()) {
-    reading.faultLine = csv.faultLine;
-    reading.fault = csv.fault;
-    return reading;
-  }
-  std::vector<SheetEntry> entries;
-  for (const CsvRecord& record : csv.records) {
-    std::string fault;
-    if (record.line == 1) {
-      std::string header;
-      for (const std::string& field : record.fields) header += (header.empty() ? "" : ",") + field;
-      if (header != kSheetHeader) fault = "not the score sheet's header";
-    } else {
-      entries.push_back(readEntry(record, fault));
-    }
-    if (!fault.empty()) {
-      reading.faultLine = record.line;
-      reading.fault = fault;
-      return reading;
-    }
-  }
-  reading.standings = rank(entries);
-  return reading;
+  StandingsTally tally;
+  SheetReader reader([&tally](const SheetEntry& entry) { tally.take(entry); });
+  reader.feed(sheet);
+  const SheetReading read = reader.finish();
+  if (!read.done()) return {{}, read.faultLine, read.fault};
+  return {tally.standings(), 0, ""};
 }
 
 std::string standingsText(const std::vector<Standing>& standings) {
   int nameWidth = shownWidth(kBowlerHeading);
+  NumberWidths widths{};
+  std::array<std::string, kNumberColumns> headings;
+  for (std::size_t column = 0; column < kNumberColumns; ++column) {
+    headings[column] = kNumberHeadings[column].text;
+    widths[column] = shownWidth(headings[column]);
+  }
+  std::vector<std::array<std::string, kNumberColumns>> rows;
   for (const Standing& standing : standings) {
     nameWidth = std::max(nameWidth, shownWidth(replacedText(standing.bowler)));
-  }
-  std::vector<std::string> headings;
-  for (const Heading& heading : kNumberHeadings) headings.emplace_back(heading.text);
-  std::string text = line(kBowlerHeading, nameWidth, headings);
-  for (const Standing& standing : standings) {
-    std::vector<std::string> numbers;
-    for (const Heading& heading : kNumberHeadings) {
-      numbers.push_back(std::to_string(heading.value(standing)));
+    rows.push_back(numbersOf(standing));
+    for (std::size_t column = 0; column < kNumberColumns; ++column) {
+      widths[column] = std::max(widths[column], static_cast<int>(rows.back()[column].size()));
     }
-    text += line(replacedText(standing.bowler), nameWidth, numbers);
+  }
+  std::string text = line(kBowlerHeading, nameWidth, headings, widths);
+  for (std::size_t index = 0; index < standings.size(); ++index) {
+    text += line(replacedText(standings[index].bowler), nameWidth, rows[index], widths);
   }
   return text;
 }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "sheet/sheet_entry.h"
 
 // One bowler's line of the league's standings.
 struct Standing {
@@ -18,6 +21,22 @@ struct Standing {
   friend bool operator==(const Standing&, const Standing&) = default;
 };
 
+// The standings gathered entry by entry, as the store hands them on: memory
+// grows with the bowlers and their nights, not the rows.
+class StandingsTally {
+ public:
+  // A game bowled counts for its bowler; an absent bowler's or a vacancy's
+  // set score never does.
+  void take(const SheetEntry& entry);
+  // Best average first, ties by name.
+  std::vector<Standing> standings() const;
+
+ private:
+  std::map<std::string, Standing, std::less<>> byBowler_;
+  // Each bowler's pins on each night, by the night's identity.
+  std::map<std::string, std::map<std::string, std::int64_t, std::less<>>, std::less<>> series_;
+};
+
 struct StandingsReading {
   std::vector<Standing> standings;  // best average first, ties by name
   // When a row is not one the sheet can hold: its line and why.
@@ -29,5 +48,5 @@ struct StandingsReading {
 StandingsReading readStandings(std::string_view sheet);
 
 // The standings as the program prints them: a heading, then a line per
-// bowler, in columns by width.
+// bowler, each column as wide as its widest value.
 std::string standingsText(const std::vector<Standing>& standings);

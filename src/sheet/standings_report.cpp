@@ -1,7 +1,6 @@
 #include "sheet/standings_report.h"
 
-#include "platform/shared_file.h"
-#include "sheet/shown_text.h"
+#include "sheet/sheet_file.h"
 #include "sheet/standings.h"
 
 namespace {
@@ -11,18 +10,9 @@ constexpr int kStatusRefused = 2;
 }  // namespace
 
 StandingsReport standingsReport(const std::string& path) {
-  const std::string named = quotedFileName(path);
-  const FileBytes sheet = readWholeFile(path);
-  if (!sheet.done) {
-    return {"", "tenvale: the score sheet " + named + " cannot be read: " + sheet.reason + "\n",
-            kStatusRefused};
-  }
-  const StandingsReading reading = readStandings(sheet.bytes);
-  if (!reading.fault.empty()) {
-    return {"",
-            "tenvale: " + named + ", line " + std::to_string(reading.faultLine) + ": " +
-                reading.fault + "\n",
-            kStatusRefused};
-  }
-  return {standingsText(reading.standings), "", 0};
+  StandingsTally tally;
+  const SheetReading reading =
+      readSheetFile(path, [&tally](const SheetEntry& entry) { tally.take(entry); });
+  if (!reading.done()) return {"", faultMessage(path, reading), kStatusRefused};
+  return {standingsText(tally.standings()), "", 0};
 }

@@ -183,6 +183,52 @@ TEST(CommandLine, TheLaneIsANumberFrom1To99AsTheNextArgumentOrAfterAnEqualsSign)
   }
 }
 
+TEST(CommandLine, TheLeagueFileGoesWithAGameOrTheStandings) {
+  const struct {
+    std::vector<const char*> arguments;
+    CommandLineRequest request;
+    std::optional<std::string> sheetPath;
+    std::optional<std::string> leaguePath;
+    std::string complaint;
+  } cases[] = {
+      {{"--league", "l.toml"}, CommandLineRequest::Play, std::nullopt, "l.toml", ""},
+      {{"--league=l.toml"}, CommandLineRequest::Play, std::nullopt, "l.toml", ""},
+      {{"--league", "l.toml", "--sheet", "a.csv"}, CommandLineRequest::Play, "a.csv", "l.toml", ""},
+      {{"--sheet=a.csv", "--league=-l.toml"}, CommandLineRequest::Play, "a.csv", "-l.toml", ""},
+      {{"--standings", "a.csv", "--league", "l.toml"},
+       CommandLineRequest::Standings,
+       "a.csv",
+       "l.toml",
+       ""},
+      {{"--league", "--sheet"}, CommandLineRequest::Play, std::nullopt, "--sheet", ""},
+      {{"--league"},
+       CommandLineRequest::Refused,
+       std::nullopt,
+       std::nullopt,
+       "option '--league' needs a file"},
+      {{"--league", "a", "--league", "b"},
+       CommandLineRequest::Refused,
+       std::nullopt,
+       std::nullopt,
+       "option '--league' given twice"},
+      {{"--leagues", "a"},
+       CommandLineRequest::Refused,
+       std::nullopt,
+       std::nullopt,
+       "unknown option '--leagues'"},
+  };
+  for (const auto& c : cases) {
+    const CommandLine got = read(c.arguments);
+    const std::string shown = shownArguments(c.arguments);
+    EXPECT_EQ(got.request, c.request) << "arguments:" << shown;
+    EXPECT_EQ(got.complaint, c.complaint) << "arguments:" << shown;
+    if (c.request != CommandLineRequest::Refused) {
+      EXPECT_EQ(got.sheetPath, c.sheetPath) << "arguments:" << shown;
+      EXPECT_EQ(got.leaguePath, c.leaguePath) << "arguments:" << shown;
+    }
+  }
+}
+
 TEST(CommandLine, SlashQuestionMarkIsTheHelpOnlyWhereTheSystemTakesItSo) {
   const std::vector<ArgumentsCase> onWindows = {
       {{"/?"}, CommandLineRequest::Help, ""},

@@ -90,7 +90,7 @@ full_run() {
   rm -f "$work/full-out" "$work/keys"
   mkfifo "$work/keys"
   # Through a pipe: the size limit holds for every file the program writes.
-  "$program" --sheet "$sheet" <"$work/keys" > >(cat >"$work/full-out") 2>"$work/full-err" &
+  "$program" --sheet "$sheet" <"$work/keys" > >(cat >"$work/full-out") 2> >(cat >"$work/full-err") &
   pid=$!
   exec 3>"$work/keys"
   { game_lines 2 Ann Bob "${kFrames[@]}"; echo y; } >&3
@@ -105,6 +105,9 @@ full_run() {
   exec 3>&-
   wait "$pid"
   full_status=$?
+  # And the readers of its output (bash waits for the last substitution).
+  wait
+  full_sheet=$sheet
   full_rows=$(rows_of "$sheet" | cut -f1-2 | tr '\t\n' ' ')
 }
 
@@ -113,9 +116,21 @@ expect_full_run() {
   [[ $full_status == "$2" ]] || fail "$1: exit status $full_status, expected $2"
   [[ $full_rows == "$3" ]] || fail "$1: the rows are $full_rows, expected $3"
   if [[ -n ${4:-} ]]; then
-    [[ $(wc -l <"$work/full-err") == 1 ]] || fail "$1: the message is not one line"
-    grep -q -F -- "$4" "$work/full-err" || fail "$1: the message is $(cat "$work/full-err")"
-    echo "$1: $(cat "$work/full-err")"
+    head -n 1 "$work/full-err" | grep -q -F -- "$4" || fail "$1: the message is $(head -n 1 "$work/full-err")"
+    echo "$1: $(head -n 1 "$work/full-err")"
+    # The games not written follow as CSV under the header: pasted into the
+    # sheet (the header too when it is empty), they make it whole.
+    [[ $(sed -n 2p "$work/full-err") == "$kSheetHeader"$'\r' ]] ||
+      fail "$1: the second line is not the header: $(sed -n 2p "$work/full-err")"
+    cp "$full_sheet" "$work/pasted.csv"
+    if [[ -s $full_sheet ]]; then
+      tail -n +3 "$work/full-err" >>"$work/pasted.csv"
+    else
+      tail -n +2 "$work/full-err" >>"$work/pasted.csv"
+    fi
+    pasted=$(rows_of "$work/pasted.csv" | cut -f1-2 | tr '\t\n' ' ')
+    [[ $pasted == "1 Ann 1 Bob 2 Cat 2 Dan 3 Eve " ]] || fail "$1: with the rows pasted, the sheet holds $pasted"
+    "$program" --standings "$work/pasted.csv" >/dev/null || fail "$1: the pasted sheet is refused"
   else
     [[ -s $work/full-err ]] && fail "$1: $(cat "$work/full-err")"
   fi

@@ -75,8 +75,9 @@ expect_standings_refused() {
   printf '%-28s %s\n' "standings, $name" "$(cat "$work/err")"
 }
 expect_standings_refused "missing file" "$work/none.csv" "none.csv' cannot be read"
-printf '%s\r\nx,1,1,Ann,X,X,X,X,X,X,X,X,X,XXX,300,10 10 10 10 10 10 10 10 10 10 10 10\r\nx,1,1,Bob\r\n' \
-  "$kSheetHeader" >"$work/short.csv"
+printf '%s\r\n%s\r\n2026-12-24T20:15:03+01:00,1,1,Bob\r\n' "$kFirstSheetHeader" \
+  '2026-12-24T20:15:03+01:00,1,1,Ann,X,X,X,X,X,X,X,X,X,XXX,300,10 10 10 10 10 10 10 10 10 10 10 10' \
+  >"$work/short.csv"
 expect_standings_refused "malformed row" "$work/short.csv" "short.csv', line 3: 4 fields"
 expect_standings_refused "foreign file" "$work/budget.csv" "budget.csv', line 1: not the score sheet's header"
 finish

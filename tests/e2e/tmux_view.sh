@@ -2,9 +2,13 @@
 # Up at the results shows the final board, Page Down and a typed key bring the
 # question back, and keys that move the view during the game leave what later
 # balls send unchanged (the bytes tmux gets, against a twin game without the
-# keys). At 71 x 22 and 40 x 15 the answer being typed is in view after every
-# key. After a game in a shell, tmux's history holds nothing but what the
-# shell showed before the game.
+# keys); Shift+Right and Ctrl+Right pan it, and a typed key shows the question
+# whole again, at 80 x 24 and at 60 x 20. At 71 x 22 and 40 x 15 the answer being typed is in view after every
+# key. After a game in a shell at 80 x 24, tmux's history and screen hold what
+# the shell showed before the game and then the final console whole, once: the
+# final board, the winner's line, the team's total and the question, with
+# nothing of the game but that; at 84 x 46 nothing but what the shell showed
+# before the game and the screen the game left.
 set -u
 source "$(dirname "$0")/support/tmux_session.bash"
 tmux_setup "$@"
@@ -99,6 +103,11 @@ for players in 1 3 6; do
   cursor_shows "$keyed" || fail "$keyed: no cursor after Page Down"
   press "$keyed" PPage
   expect_final_board "$keyed" "$players"
+  # Sideways too: the typed key shows the question's row from its first column.
+  press "$keyed" S-Right
+  press "$keyed" C-Right
+  [[ $(screen_row "$keyed" 0) == "${TOP_LINE:2}"* ]] ||
+    { show_screen "$keyed"; fail "$keyed: Shift+Right and Ctrl+Right do not pan the view"; }
   press_keys "$keyed" -l n
   [[ $(cursor_of "$keyed") == "$((${question%,*} + 1)),${question#*,}" ]] ||
     { show_screen "$keyed"; fail "$keyed: a typed key does not bring the question back"; }
@@ -135,37 +144,83 @@ type_ahead tiny 1
 wait_for_text tiny "for player 1:"
 type_in_view tiny Annabelle-Louise 40
 wait_for_text tiny "Louise"
+# At 60 x 20 the view panned sideways at a ball's question: the first key of
+# the answer shows the question whole again.
+TMUX_WINDOW_COLUMNS=60 TMUX_WINDOW_ROWS=20 start_game narrow
+wait_for_text narrow "number of players (1-6):"
+type_ahead narrow 1 Ann
+wait_for_text narrow "How many pins were hit on this bowl?"
+for key in S-Right S-Right C-Right; do press narrow "$key"; done
+[[ $(screen_row narrow 0) == "${TOP_LINE:3:60}" ]] ||
+  { show_screen narrow; fail "narrow: Shift+Right and Ctrl+Right do not pan the view"; }
+press_keys narrow -l 7
+[[ $(screen_row narrow "$(cursor_of narrow | cut -d, -f2)") == " How many pins were hit on this bowl? 7" ]] ||
+  { show_screen narrow; fail "narrow: the question is not whole after a typed key"; }
 TMUX_WINDOW_COLUMNS=71 TMUX_WINDOW_ROWS=22 start_game kitty
 wait_for_text kitty "number of players (1-6):"
 type_ahead kitty 1 Ann
 type_in_view kitty "a-long-answer-that-is-not-a-number-at-all" 71
 wait_for_text kitty "How many pins were hit on this bowl?"
 
-# In a shell: what it showed before the game is all tmux's history holds after.
-start_shell shell
-wait_for_text shell '$'
-type_line shell "printf 'kept %s\\n' one two three"
-wait_for_text shell "kept three"
-# With the command line that starts the game, which tmux may keep as the
-# game's clear pushes the screen into its history.
-shown_before="$(shown_text shell)
+# In a shell: what it showed before the game, then (in a window smaller than
+# the console) the final console's lines, is all tmux's history holds after.
+shell_game() {
+  local shell=$1 line shown_before held
+  start_shell "$shell"
+  wait_for_text "$shell" '$'
+  type_line "$shell" "printf 'kept %s\\n' one two three"
+  wait_for_text "$shell" "kept three"
+  # With the command line that starts the game, which tmux may keep as the
+  # game's clear pushes the screen into its history.
+  shown_before="$(shown_text "$shell")
 \$ '$TENVALE'"
-type_line shell "'$TENVALE'"
-wait_for_text shell "Please enter the number of players (1-6):"
-mapfile -t balls < <(balls_of_frames 10 3)
-type_ahead shell 3 Ann Bob Cleo "${balls[@]}"
-wait_for_text shell "Would you like to play again?"
-press shell PPage
-press shell NPage
-type_line shell n
-deadline=$((SECONDS + TMUX_WAIT_SECONDS))
-until [[ $(shown_text shell | grep -v '^$' | tail -n 1) == '$'* ]]; do
-  ((SECONDS < deadline)) || { show_screen shell; fail "no prompt after the game"; }
-  sleep 0.05
+  type_line "$shell" "'$TENVALE'"
+  wait_for_text "$shell" "Please enter the number of players (1-6):"
+  mapfile -t balls < <(balls_of_frames 10 3)
+  type_ahead "$shell" 3 Ann Bob Cleo "${balls[@]}"
+  wait_for_text "$shell" "Would you like to play again?"
+  press "$shell" PPage
+  press "$shell" NPage
+  type_line "$shell" n
+  deadline=$((SECONDS + TMUX_WAIT_SECONDS))
+  until [[ $(shown_text "$shell" | grep -v '^$' | tail -n 1) == '$'* ]]; do
+    ((SECONDS < deadline)) || { show_screen "$shell"; fail "$shell: no prompt after the game"; }
+    sleep 0.05
+  done
+  held=$(tmx capture-pane -p -S - -t "$shell" | sed 's/ *$//')
+  printf '%s\n' "$held" >"$TMUX_WORK/$shell.held"
+  printf '%s\n' "$shown_before" >"$TMUX_WORK/$shell.before"
+  [[ $shell == large ]] || return 0
+  # The window is the console's size: the history as before, the screen as the game left it.
+  while IFS= read -r line; do
+    [[ -z ${line// /} ]] && continue
+    grep -qxF -- "$line" <<<"$shown_before" ||
+      fail "$shell: tmux's history holds '$line', which the shell did not show before the game"
+  done < <(tmx capture-pane -p -S - -E -1 -t "$shell" | sed 's/ *$//')
+  [[ $(screen_row "$shell" 0) == "$TOP_LINE" ]] ||
+    { show_screen "$shell"; fail "$shell: the final board is not where the game left it"; }
+}
+
+TMUX_WINDOW_COLUMNS=84 TMUX_WINDOW_ROWS=46 shell_game large
+shell_game shell
+held=$(<"$TMUX_WORK/shell.held")
+shown_before_shell=$(<"$TMUX_WORK/shell.before")
+for text in "$TOP_LINE" "|              Ann | 9   | 18  |" "|             Cleo | 9   | 18  |" \
+  " The game resulted in a tie between Ann, Bob and Cleo with 90 points!" \
+  " The team scored a total of 270 points." " Would you like to play again? n"; do
+  (($(grep -cF -- "$text" <<<"$held") == 1)) ||
+    { printf '%s\n' "$held" >&2; fail "after the game at 80 x 24 tmux holds '$text' $(grep -cF -- "$text" <<<"$held") times, not once"; }
 done
+# In order: the board above the trophy, the trophy above the winner.
+board=$(grep -nF -- "$TOP_LINE" <<<"$held" | cut -d: -f1)
+tie=$(grep -nF -- " The game resulted in a tie" <<<"$held" | cut -d: -f1)
+question=$(grep -nF -- " Would you like to play again? n" <<<"$held" | cut -d: -f1)
+((board < tie && tie < question)) || fail "the final console's lines are out of order"
+# Nothing of the game but the final console: what comes before its top line
+# is what the shell showed before the game.
 while IFS= read -r line; do
   [[ -z ${line// /} ]] && continue
-  grep -qxF -- "$line" <<<"$shown_before" ||
-    fail "tmux's history holds '$line', which the shell did not show before the game"
-done < <(tmx capture-pane -p -S - -E -1 -t shell | sed 's/ *$//')
+  grep -qxF -- "$line" <<<"$shown_before_shell" ||
+    fail "tmux holds '$line' above the final console, which the shell did not show before the game"
+done < <(head -n $((board - 1)) <<<"$held")
 echo "PASS"

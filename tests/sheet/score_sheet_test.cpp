@@ -49,9 +49,12 @@ GameBowler bowlerOf(std::string name, std::vector<Ball> balls, std::int32_t scor
   return bowler;
 }
 
+const std::string kNight = "3f2b8c1e-5d7a-4e09-b1c6-0a9d2e4f7b13";
+
 FinishedGame game(std::int32_t number) {
   FinishedGame played;
   played.started = std::chrono::system_clock::now();
+  played.night = kNight;
   played.lane = 1;
   played.game = number;
   played.bowlers = {bowlerOf("Ann", std::vector<Ball>(12, Ball{10, false}), 300),
@@ -59,7 +62,11 @@ FinishedGame game(std::int32_t number) {
   return played;
 }
 
-const std::string kHeaderLine = std::string(kSheetHeader) + "\r\n";
+const std::string kHeaderLine =
+    "started,lane,game,bowler,f1,f2,f3,f4,f5,f6,f7,f8,f9,f10,score,balls,night,handicap,team,kind,"
+    "for,match\r\n";
+const std::string kFirstHeaderLine = std::string(kSheetHeader) + "\r\n";
+const SheetForm kFirstForm{SheetFormat::First, false, ',', "\r\n", false};
 
 TEST_F(ScoreSheetFile, ANewFileGetsTheHeaderWithTheFirstGameAndEachGameItsRows) {
   const std::string file = path("league.csv");
@@ -73,23 +80,28 @@ TEST_F(ScoreSheetFile, ANewFileGetsTheHeaderWithTheFirstGameAndEachGameItsRows) 
   EXPECT_EQ(contents(file), kHeaderLine + sheetRows(game(1)) + sheetRows(game(2)));
   const std::string started = localTimeText(game(1).started);
   EXPECT_EQ(sheetRows(game(1)),
-            started + ",1,1,Ann,X,X,X,X,X,X,X,X,X,XXX,300,10 10 10 10 10 10 10 10 10 10 10 10\r\n" +
-                started +
+            started + ",1,1,Ann,X,X,X,X,X,X,X,X,X,XXX,300,10 10 10 10 10 10 10 10 10 10 10 10," +
+                kNight + ",,,,,\r\n" + started +
                 ",1,1,\"Bob, Jr\",FF,FF,FF,FF,FF,FF,FF,FF,FF,FF,0,"
-                "F F F F F F F F F F F F F F F F F F F F\r\n");
+                "F F F F F F F F F F F F F F F F F F F F," +
+                kNight + ",,,,,\r\n");
+  EXPECT_EQ(headerLine(SheetForm{}), kHeaderLine);
 }
 
 TEST_F(ScoreSheetFile, ASheetIsAppendedToAsItIsWhicheverLineEndsItHas) {
   struct AppendCase {
     std::string before;
     std::string lead;  // what goes between the sheet and the new rows
+    SheetForm form;    // of the rows appended
   };
+  const SheetForm firstWithLf{SheetFormat::First, false, ',', "\n", false};
   const AppendCase cases[] = {
-      {"", kHeaderLine},
-      {kHeaderLine, ""},
-      {std::string(kSheetHeader) + "\n", ""},
-      {std::string(kSheetHeader), "\r\n"},
-      {kHeaderLine + "a row someone cut short", "\r\n"},
+      {"", kHeaderLine, SheetForm{}},
+      {kHeaderLine, "", SheetForm{}},
+      {kFirstHeaderLine, "", kFirstForm},
+      {std::string(kSheetHeader) + "\n", "", firstWithLf},
+      {std::string(kSheetHeader), "\r\n", kFirstForm},
+      {kFirstHeaderLine + sheetRows(game(1), kFirstForm), "", kFirstForm},
   };
   int index = 0;
   for (const AppendCase& c : cases) {
@@ -97,8 +109,9 @@ TEST_F(ScoreSheetFile, ASheetIsAppendedToAsItIsWhicheverLineEndsItHas) {
     write(file, c.before);
     SheetOpening opening = ScoreSheet::open(file);
     ASSERT_TRUE(opening.sheet) << c.before << ": " << opening.refusal;
+    EXPECT_EQ(opening.sheet->format(), c.form.format) << c.before;
     opening.sheet->append(game(3));
-    EXPECT_EQ(contents(file), c.before + c.lead + sheetRows(game(3))) << c.before;
+    EXPECT_EQ(contents(file), c.before + c.lead + sheetRows(game(3), c.form)) << c.before;
   }
 }
 
@@ -114,7 +127,8 @@ TEST_F(ScoreSheetFile, AFileThatIsNotASheetIsRefusedAndLeftAsItWas) {
 
   for (const std::string& start :
        {std::string(kSheetHeader) + ",extra\r\n", std::string(kSheetHeader).substr(0, 20),
-        "\xEF\xBB\xBF" + kHeaderLine, " " + kHeaderLine}) {
+        " " + kHeaderLine, "\xEF\xBB" + kHeaderLine, kHeaderLine + "a row someone cut short",
+        kFirstHeaderLine + "a row someone cut short\r\n" + sheetRows(game(1), kFirstForm)}) {
     const std::string file = path("near.csv");
     write(file, start);
     EXPECT_FALSE(ScoreSheet::open(file).sheet) << start;
@@ -143,7 +157,7 @@ TEST_F(ScoreSheetFile, AControlInTheFilesNameReachesTheMessageAsHexOnly) {
 TEST(SheetRows, ANameIsWrittenAsWellFormedUtf8AndGuardedAndQuotedAsItNeeds) {
   FinishedGame played;
   played.bowlers = {bowlerOf("=Zo\xC3\xAB\xFF,\xF0\x9F\x98\x80", {Ball{3, false}}, 3)};
-  const std::string rows = sheetRows(played);
+  const std::string rows = sheetRows(played, kFirstForm);
   EXPECT_NE(rows.find(",1,1,\"'=Zo\xC3\xAB\xEF\xBF\xBD,\xF0\x9F\x98\x80\",3,,,,,,,,,,3,3\r\n"),
             std::string::npos)
       << rows;

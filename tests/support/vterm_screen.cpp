@@ -101,8 +101,23 @@ int VtermScreen::onTermProp(int prop, void* value, void* user) {
   return 1;
 }
 
-int VtermScreen::onPushLine(int, const void*, void* user) {
-  ++static_cast<VtermScreen*>(user)->scrolledOff_;
+int VtermScreen::onPushLine(int columns, const void* cells, void* user) {
+  auto* self = static_cast<VtermScreen*>(user);
+  ++self->scrolledOff_;
+  const auto* line = static_cast<const VTermScreenCell*>(cells);
+  std::string text;
+  for (int column = 0; column < columns; ++column) {
+    const VTermScreenCell& cell = line[column];
+    if (cell.chars[0] == kRightHalf) continue;
+    if (cell.chars[0] == 0) {
+      text += ' ';
+      continue;
+    }
+    for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) {
+      appendUtf8(text, static_cast<char32_t>(cell.chars[i]));
+    }
+  }
+  self->scrollback_.push_back(std::move(text));
   return 1;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/console_types.h"
 #include "platform/model/screen_buffer.h"
@@ -48,6 +49,8 @@ class VtermScreen {
   bool penBold() const;
   // How many rows have scrolled off the top.
   int scrolledOff() const { return scrolledOff_; }
+  // The text of the rows that scrolled off the top, oldest first, as rowText.
+  const std::vector<std::string>& scrollback() const { return scrollback_; }
 
   VtermCell cell(Coord position) const;
   // One row in UTF-8, right halves of wide characters left out.
@@ -72,4 +75,5 @@ class VtermScreen {
   std::string title_;
   int titlesSet_ = 0;
   int scrolledOff_ = 0;
+  std::vector<std::string> scrollback_;
 };

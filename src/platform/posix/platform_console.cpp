@@ -13,6 +13,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/interrupted_exit.h"
 #include "platform/no_console_device.h"
 #include "platform/output_loss.h"
 #include "platform/posix/controlling_terminal_replies.h"
@@ -32,8 +33,9 @@ constexpr int kStandardInput = 0;
 constexpr int kStandardOutput = 1;
 constexpr int kStandardError = 2;
 constexpr int kExitOutputLost = 1;
-// A terminal answers at once; one that answers nothing at all costs this
-// once, at the end, if the game ends before it would have answered.
+// A terminal answers at once; its replies are awaited this long from the
+// query, so one that answers nothing at all costs a wait at the end only if
+// the run ends sooner.
 constexpr int kReplyWaitMilliseconds = 500;
 // Through tmux, the terminal outside answers a round trip after tmux itself.
 constexpr int kPassthroughWaitMilliseconds = 100;
@@ -96,6 +98,8 @@ void reserveStandardDescriptors() {
 // Nothing the user is to see gets through: the run ends at once, the terminal
 // as found, as coreutils end. No destructor runs, as each would write again.
 void endRunForLostOutput(int error) {
+  // What the screen showed as final is kept, seen or not.
+  doWorkBeforeInterruptedExit();
   restoreTerminalNow();
   const std::string message = outputLossMessage(error);
   [[maybe_unused]] const ssize_t ignored = ::write(kStandardError, message.data(), message.size());
@@ -106,6 +110,8 @@ std::unique_ptr<ConsoleDevice> deviceForStandardOutput(bool linesOnly) {
   const TerminalTraits traits = terminalTraitsOfEnvironment();
   // A dumb terminal (Emacs' shell, a CI log) moves no cursor: it gets what a pipe gets.
   if (::isatty(kStandardOutput) == 0 || traits.plain || linesOnly) {
+    // No terminal to put back, but a signal may still owe work first.
+    installTerminalSignals(-1);
     return std::make_unique<NoConsoleDevice>(kStandardOutput);
   }
   auto device = std::make_unique<TerminalDevice>(
@@ -180,3 +186,6 @@ void releaseKeyboard() {
 void removeInterruptHandling() {
   removeTerminalSignals();
 }
+
+// A terminal's window outlives the program.
+void awaitClosingKey() {}

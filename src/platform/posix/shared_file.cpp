@@ -109,6 +109,10 @@ FileOutcome SharedFile::append(std::string_view bytes) {
     if (written == 0) return {false, systemReason(ENOSPC)};
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
+  // On the disk before the program goes on: a power cut keeps what it has shown.
+  while (::fdatasync(descriptor(handle_)) != 0) {
+    if (errno != EINTR) return {false, systemReason(errno)};
+  }
   return {true, ""};
 }
 
@@ -119,21 +123,27 @@ FileOutcome SharedFile::cutTo(std::int64_t length) {
   return {true, ""};
 }
 
-FileBytes readWholeFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return {false, "", systemReason(errno)};
-  FileBytes read{true, "", ""};
+FileOutcome readFileChunks(const std::string& path,
+                           const std::function<bool(std::string_view)>& take) {
+  // Without O_NONBLOCK, opening a FIFO would wait for its writer.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return {false, systemReason(errno)};
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(fd);
+    return {false, "not a regular file"};
+  }
+  FileOutcome outcome{true, ""};
   char chunk[65536];
   for (;;) {
     const ssize_t got = ::read(fd, chunk, sizeof chunk);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
-      read = {false, "", systemReason(errno)};
+      outcome = {false, systemReason(errno)};
       break;
     }
-    if (got == 0) break;
-    read.bytes.append(chunk, static_cast<std::size_t>(got));
+    if (got == 0 || !take(std::string_view(chunk, static_cast<std::size_t>(got)))) break;
   }
   ::close(fd);
-  return read;
+  return outcome;
 }

@@ -64,6 +64,13 @@ std::atomic<int> keyboardFd{-1};
 // Continued in the background, where setting the keyboard would stop us again.
 std::atomic<bool> rawModeOwed{false};
 
+// An ending signal held back while the program owes work before it ends; 0
+// for none. The program's flow does the work and ends.
+std::atomic<bool> endingDeferred{false};
+std::atomic<int> deferredSignal{0};
+void (*beforeDeferredEnd)() = nullptr;
+bool endingNow = false;
+
 struct sigaction previousActions[kHandledCount];
 bool installed = false;
 
@@ -153,6 +160,14 @@ void raiseWithDefaultAction(int signal) {
   raise(signal);
 }
 
+template <std::size_t N>
+bool isOneOf(int signal, const int (&signals)[N]) {
+  for (const int listed : signals) {
+    if (listed == signal) return true;
+  }
+  return false;
+}
+
 void wake() {
   const int fd = wakeWriteFd.load();
   if (fd < 0) return;
@@ -163,6 +178,13 @@ void wake() {
 
 void onEnd(int signal) {
   const int savedErrno = errno;
+  if (endingDeferred.load() && isOneOf(signal, kEndingSignals)) {
+    int none = 0;
+    deferredSignal.compare_exchange_strong(none, signal);
+    wake();
+    errno = savedErrno;
+    return;
+  }
   writeRestore();
   raiseWithDefaultAction(signal);
   errno = savedErrno;
@@ -202,20 +224,26 @@ void drainWakeUps(int fd) {
   }
 }
 
-template <std::size_t N>
-bool isOneOf(int signal, const int (&signals)[N]) {
-  for (const int listed : signals) {
-    if (listed == signal) return true;
-  }
-  return false;
-}
-
 // Moves a descriptor of our own above standard error, keeping its flags.
 int awayFromStandardStreams(int fd) {
   if (fd >= kFirstOwnDescriptor) return fd;
   const int moved = ::fcntl(fd, F_DUPFD_CLOEXEC, kFirstOwnDescriptor);
   ::close(fd);
   return moved;
+}
+
+// On the program's own flow: the work owed, the terminal put back, and the
+// end the held-back signal would have brought.
+void endIfDeferred() {
+  const int signal = deferredSignal.load();
+  if (signal == 0 || endingNow) return;
+  endingNow = true;
+  void (*work)() = beforeDeferredEnd;
+  beforeDeferredEnd = nullptr;
+  if (work != nullptr) work();
+  endingDeferred.store(false);
+  writeRestore();
+  raiseWithDefaultAction(signal);
 }
 
 }  // namespace
@@ -286,6 +314,13 @@ void setRestoreSequence(std::string_view bytes) {
   currentRestore.store(next);
 }
 
+void deferEndingSignals(void (*beforeEnd)()) {
+  if (endingNow) return;
+  beforeDeferredEnd = beforeEnd;
+  endingDeferred.store(beforeEnd != nullptr);
+  if (beforeEnd == nullptr) endIfDeferred();
+}
+
 void setOutputInProgress(bool inProgress) {
   outputInProgress.store(inProgress);
 }
@@ -338,6 +373,7 @@ namespace {
 // Waits for `events` on `fd`, a wake-up, an error on `watchedOutput`, or the
 // time to pass.
 Readiness waitFor(int fd, short events, int timeoutMilliseconds, int watchedOutput = -1) {
+  endIfDeferred();
   const int wakeFd = wakeReadFd.load();
   // Asked for no events, an output reports only its errors and hang-ups.
   pollfd watched[3] = {{fd, events, 0}, {wakeFd, POLLIN, 0}, {watchedOutput, 0, 0}};
@@ -347,6 +383,7 @@ Readiness waitFor(int fd, short events, int timeoutMilliseconds, int watchedOutp
   // Interrupted, or woken: a handler may have asked for a repaint.
   if (ready < 0 || watched[1].revents != 0) {
     if (wakeFd >= 0) drainWakeUps(wakeFd);
+    endIfDeferred();
     return Readiness::Woken;
   }
   if (watched[0].revents == 0 && watched[2].revents != 0) return Readiness::OutputGone;

@@ -21,6 +21,12 @@ void removeTerminalSignals();
 // way of its own.
 void restoreTerminalNow();
 
+// While `beforeEnd` is given, SIGINT, SIGTERM, SIGHUP and SIGQUIT are held
+// back: the program's own flow, at its next wait for input or output, calls
+// `beforeEnd` and then ends as the signal would have. Given none, a signal held
+// back meanwhile ends the program now.
+void deferEndingSignals(void (*beforeEnd)());
+
 // What the handlers write before the program stops or ends: the bytes that put
 // the terminal back the way a shell expects it, as things stand now.
 void setRestoreSequence(std::string_view bytes);

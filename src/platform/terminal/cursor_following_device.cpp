@@ -22,9 +22,9 @@ std::optional<TerminalView::Move> viewMove(KeyKind key) {
       return TerminalView::Move::RowUp;
     case KeyKind::ShiftDown:
       return TerminalView::Move::RowDown;
-    case KeyKind::ShiftLeft:
+    case KeyKind::PanLeft:
       return TerminalView::Move::ColumnLeft;
-    case KeyKind::ShiftRight:
+    case KeyKind::PanRight:
       return TerminalView::Move::ColumnRight;
     default:
       return std::nullopt;
@@ -44,10 +44,12 @@ void TerminalView::follow(const ScreenBuffer& model, Coord window) {
     const int columns = std::max<int>(window.column, 1);
     const Coord cursor = model.cursor();
     // Rows move no further than the cursor asks, so the board above a
-    // question stays put; sideways the cursor lands mid-window, so typing
-    // on does not shift every column at each key.
+    // question stays put. Sideways the row shows from its first column
+    // wherever the cursor is in reach of it, so the question reads whole;
+    // past that the cursor lands mid-window, so typing on does not shift
+    // every column at each key.
     top_ = std::clamp(top_, cursor.row - rows + 1, static_cast<int>(cursor.row));
-    left_ = keepInView(left_, cursor.column, columns, columns / 2);
+    left_ = cursor.column < columns ? 0 : keepInView(left_, cursor.column, columns, columns / 2);
   }
   keepWithin(model, window);
 }

@@ -10,7 +10,8 @@
 // Which part of the console a terminal window smaller than the console shows,
 // as a console window smaller than its screen buffer does. It follows the
 // cursor: the rows that hold it, moving only when the cursor would leave them,
-// and in a window narrower than the console the columns around it, half a
+// and in a window narrower than the console its row from the first column as
+// far as the window goes, or past that the columns around the cursor, half a
 // window at a time. The user may move it over the console by keys; then it
 // stays where it was put until the program writes or a key is typed, which
 // bring the cursor back into view. A window as large as the console or larger
@@ -61,8 +62,9 @@ class CursorFollowingDevice : public ScreenBufferDevice {
   int viewTop() const { return view_.top(); }
   int viewLeft() const { return view_.left(); }
 
-  // Page Up and Down, and the arrows with Shift, move the view (true: the
-  // key is taken). Any other key brings the cursor back into view.
+  // Page Up and Down, the arrows with Shift and Left and Right with Ctrl move
+  // the view (true: the key is taken). Any other key brings the cursor back
+  // into view.
   bool viewKey(KeyKind key);
 
  protected:

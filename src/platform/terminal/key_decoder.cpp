@@ -93,6 +93,20 @@ int secondParameter(std::string_view parameters) {
 }
 
 constexpr int kShiftOnly = 2;
+constexpr int kCtrlOnly = 5;
+
+// Left and Right with Ctrl alone, as xterm (CSI 1;5 D and C) and rxvt (SS3 d
+// and c) send them: they pan the view, where a terminal keeps Shift's for itself.
+std::optional<KeyKind> panKey(unsigned char final, bool rxvt) {
+  switch (rxvt ? final - 'a' + 'A' : final) {
+    case 'C':
+      return KeyKind::PanRight;
+    case 'D':
+      return KeyKind::PanLeft;
+    default:
+      return std::nullopt;
+  }
+}
 
 // The arrows with Shift, as xterm (CSI 1;2 A to D) and rxvt (CSI a to d) send them.
 std::optional<KeyKind> shiftedArrow(unsigned char final, bool rxvt) {
@@ -102,9 +116,9 @@ std::optional<KeyKind> shiftedArrow(unsigned char final, bool rxvt) {
     case 'B':
       return KeyKind::ShiftDown;
     case 'C':
-      return KeyKind::ShiftRight;
+      return KeyKind::PanRight;
     case 'D':
-      return KeyKind::ShiftLeft;
+      return KeyKind::PanLeft;
     default:
       return std::nullopt;
   }
@@ -324,8 +338,11 @@ void KeyDecoder::controlSequence(unsigned char byte, std::vector<Key>& keys) {
     return;
   }
   const bool shifted = secondParameter(parameters) == kShiftOnly;
+  const bool withCtrl = secondParameter(parameters) == kCtrlOnly;
   if (const auto arrow = shiftedArrow(byte, false); arrow && shifted) {
     finish(keyOf(*arrow), keys);
+  } else if (const auto pan = panKey(byte, false); pan && withCtrl) {
+    finish(keyOf(*pan), keys);
   } else if (const auto rxvtArrow = shiftedArrow(byte, true); rxvtArrow && parameters.empty()) {
     finish(keyOf(*rxvtArrow), keys);
   } else if (const auto cursor = cursorKey(byte)) {
@@ -353,6 +370,8 @@ void KeyDecoder::singleShift(unsigned char byte, std::vector<Key>& keys) {
   }
   if (const auto cursor = cursorKey(byte)) {
     finish(keyOf(*cursor), keys);
+  } else if (const auto pan = panKey(byte, true)) {
+    finish(keyOf(*pan), keys);
   } else if (const auto keypad = keypadKey(byte)) {
     finish(*keypad, keys);
   } else {

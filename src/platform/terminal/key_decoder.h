@@ -25,8 +25,10 @@ enum class KeyKind {
   PageDown,
   ShiftUp,
   ShiftDown,
-  ShiftLeft,
-  ShiftRight,
+  // Shift or Ctrl with Left or Right: some terminals keep one pair for
+  // themselves (konsole Shift's, the Windows console's selection Shift's).
+  PanLeft,
+  PanRight,
   // Any other key sequence (other arrows, function keys, mouse reports, paste
   // markers, focus events, Alt with a key) or a control key of no meaning.
   Ignored,

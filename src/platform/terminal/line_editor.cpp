@@ -84,8 +84,8 @@ LineEditor::Outcome LineEditor::apply(const Key& key, ScreenBuffer& model) {
     case KeyKind::PageDown:
     case KeyKind::ShiftUp:
     case KeyKind::ShiftDown:
-    case KeyKind::ShiftLeft:
-    case KeyKind::ShiftRight:
+    case KeyKind::PanLeft:
+    case KeyKind::PanRight:
     case KeyKind::Ignored:
     case KeyKind::BackgroundColour:
     case KeyKind::DeviceAttributes:

@@ -35,7 +35,20 @@ TerminalDevice::TerminalDevice(std::unique_ptr<TerminalOutput> output, TerminalT
 
 TerminalDevice::~TerminalDevice() {
   flush();
+  leaveConsoleInSight();
   output_->finish(broken_ ? std::string() : renderer_.restoreSequence());
+}
+
+// A window smaller than the console showed only part of it, the final scores
+// perhaps not at all: the console stays in the terminal as lines the user can
+// scroll back to. A window of the console's size keeps what it shows.
+void TerminalDevice::leaveConsoleInSight() {
+  const Coord window = windowSize();
+  const Coord console = screen().size();
+  if (broken_ || (window.column >= console.column && window.row >= console.row)) return;
+  std::string bytes;
+  renderer_.leaveAsLines(screen(), bytes);
+  send(bytes);
 }
 
 void TerminalDevice::followTerminalSize() {

@@ -24,7 +24,9 @@ class TerminalDevice : public CursorFollowingDevice {
  public:
   // `traits` say whether colours are wanted and whether the title can be given back.
   explicit TerminalDevice(std::unique_ptr<TerminalOutput> output, TerminalTraits traits = {});
-  // Shows what is pending and leaves the terminal sane for the shell.
+  // Shows what is pending and leaves the terminal sane for the shell; in a
+  // window smaller than the console, the console's text in the terminal's
+  // scrollback.
   ~TerminalDevice() override;
   TerminalDevice(const TerminalDevice&) = delete;
   TerminalDevice& operator=(const TerminalDevice&) = delete;
@@ -58,6 +60,7 @@ class TerminalDevice : public CursorFollowingDevice {
 
  private:
   void followTerminalSize();
+  void leaveConsoleInSight();
   // False when a repaint took over before all of `bytes` went out.
   bool send(std::string_view bytes);
   void publishRestore();

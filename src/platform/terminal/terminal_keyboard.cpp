@@ -40,19 +40,21 @@ void TerminalKeyboard::expectTerminalReplies(int passthroughMilliseconds) {
   repliesAwaited_ = editing_;
   backgroundAwaited_ = editing_;
   passthroughMilliseconds_ = passthroughMilliseconds;
+  askedAt_ = Clock::now();
 }
 
 void TerminalKeyboard::awaitTerminalReplies(int milliseconds) {
   if (!editing_) return;
-  using Clock = std::chrono::steady_clock;
-  Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
+  // Counted from the query: the game has mostly been played meanwhile, and a
+  // terminal that never answers then costs nothing at the end.
+  Clock::time_point deadline = askedAt_ + std::chrono::milliseconds(milliseconds);
   bool passthroughAwaited = false;
   while (!ended_) {
     if (!repliesAwaited_ && !passthroughAwaited) {
       if (!backgroundAwaited_ || passthroughMilliseconds_ == 0) break;
       passthroughAwaited = true;
       deadline =
-          std::min(deadline, Clock::now() + std::chrono::milliseconds(passthroughMilliseconds_));
+          std::min(deadline, attributesAt_ + std::chrono::milliseconds(passthroughMilliseconds_));
     }
     if (passthroughAwaited && !backgroundAwaited_) break;
     const auto left =
@@ -133,6 +135,7 @@ void TerminalKeyboard::decode(std::string_view bytes) {
       backgroundAwaited_ = false;
       if (console_ != nullptr) console_->backgroundReported(key.colour);
     } else if (key.kind == KeyKind::DeviceAttributes) {
+      if (repliesAwaited_) attributesAt_ = Clock::now();
       repliesAwaited_ = false;
     } else if (key.kind != KeyKind::Ignored) {
       keys_.push_back(std::move(key));

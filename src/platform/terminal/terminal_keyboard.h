@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <deque>
 #include <memory>
 #include <streambuf>
@@ -35,8 +36,9 @@ class TerminalKeyboard : public std::streambuf {
   // and answers after tmux has answered the device attributes; its reply is
   // awaited this long after them.
   void expectTerminalReplies(int passthroughMilliseconds = 0);
-  // Waits at most `milliseconds` for the replies still expected (the device
-  // attributes' ends them); keys typed meanwhile are kept for the questions.
+  // Waits for the replies still expected (the device attributes' ends them)
+  // until `milliseconds` after they were asked for; keys typed meanwhile are
+  // kept for the questions.
   // Before the settings go back, so that no late reply shows as typed text.
   void awaitTerminalReplies(int milliseconds);
   // Puts the terminal's settings back and stops drawing into the console.
@@ -60,6 +62,10 @@ class TerminalKeyboard : public std::streambuf {
   bool repliesAwaited_ = false;
   bool backgroundAwaited_ = false;
   int passthroughMilliseconds_ = 0;
+  using Clock = std::chrono::steady_clock;
+  // When the replies were asked for, and when the device attributes' came.
+  Clock::time_point askedAt_;
+  Clock::time_point attributesAt_;
   KeyDecoder decoder_;
   LineEditor editor_;
   // Keys read but not yet applied: typed ahead of their question.

@@ -23,7 +23,7 @@ InputTextDecoder::int_type InputTextDecoder::underflow() {
   while (decoded_.empty() && !finished_) {
     std::string bytes;
     const bool more = takeFromSource(bytes);
-    decode(std::move(bytes), !more);
+    decode(bytes, !more);
     // A keyboard's end may be followed by more (Ctrl-D typed at a terminal);
     // only what was held back is given out at it.
     if (!more) break;
@@ -43,7 +43,7 @@ bool InputTextDecoder::takeFromSource(std::string& bytes) {
   return true;
 }
 
-void InputTextDecoder::decode(std::string bytes, bool ended) {
+void InputTextDecoder::decode(const std::string& bytes, bool ended) {
   undecoded_ += bytes;
   if (encoding_ == Encoding::Undecided) decideEncoding(ended);
   if (encoding_ == Encoding::Utf8) {

@@ -22,7 +22,7 @@ class InputTextDecoder : public std::streambuf {
 
   // Takes what the source holds, or blocks for its next read; false at its end.
   bool takeFromSource(std::string& bytes);
-  void decode(std::string bytes, bool ended);
+  void decode(const std::string& bytes, bool ended);
   void decideEncoding(bool ended);
   void convertUtf16(bool ended);
 

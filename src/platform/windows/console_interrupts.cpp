@@ -1,5 +1,7 @@
 #include "platform/windows/console_interrupts.h"
 
+#include "platform/interrupted_exit.h"
+
 namespace {
 
 // Prepared before the handler can run; it only reads it.
@@ -25,6 +27,7 @@ BOOL WINAPI handleConsoleInterrupt(DWORD event) {
     case CTRL_CLOSE_EVENT:
       // Never left: the game's thread stops at its next console call.
       EnterCriticalSection(&outputSection());
+      doWorkBeforeInterruptedExit();
       SetConsoleActiveScreenBuffer(restore.output);
       SetConsoleTextAttribute(restore.output, restore.attributes);
       SetConsoleTitleW(restore.title.c_str());

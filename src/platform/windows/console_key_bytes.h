@@ -1,10 +1,9 @@
 #pragma once
 
-#include <windows.h>
-
 #include <string>
 
 #include "platform/text/utf16_conversion.h"
+#include "platform/windows/console_key_event.h"
 
 // A console key event as the bytes a terminal sends for that key, which the
 // shared key decoder reads: characters as UTF-8 (a character above U+FFFF
@@ -14,10 +13,10 @@
 // the events of its characters. Ctrl-Z, the console's end of input, is Ctrl-D.
 class ConsoleKeyBytes {
  public:
-  void append(const KEY_EVENT_RECORD& key, std::string& out);
+  void append(const ConsoleKeyEvent& key, std::string& out);
 
  private:
-  void appendCharacter(wchar_t unit, std::string& out);
+  void appendCharacter(char16_t unit, std::string& out);
 
   Utf16ToUtf8 characters_;
 };

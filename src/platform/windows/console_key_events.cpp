@@ -1,18 +1,20 @@
 #include "platform/windows/console_key_events.h"
 
+#include <cstdint>
+
 #include "platform/text/text_encoding.h"
 #include "platform/text/utf16_conversion.h"
 #include "platform/text/utf8_encoding.h"
 
 namespace {
 
-constexpr wchar_t kCtrlH = 0x08;
-constexpr wchar_t kCtrlJ = 0x0A;
-constexpr wchar_t kCtrlU = 0x15;
-constexpr wchar_t kCtrlW = 0x17;
-constexpr wchar_t kCtrlZ = 0x1A;
-constexpr wchar_t kFirstPrintable = 0x20;
-constexpr wchar_t kDelete = 0x7F;
+constexpr char16_t kCtrlH = 0x08;
+constexpr char16_t kCtrlJ = 0x0A;
+constexpr char16_t kCtrlU = 0x15;
+constexpr char16_t kCtrlW = 0x17;
+constexpr char16_t kCtrlZ = 0x1A;
+constexpr char16_t kFirstPrintable = 0x20;
+constexpr char16_t kDelete = 0x7F;
 
 Key characterKey(char32_t character) {
   Key key{KeyKind::Character, {}, {}};
@@ -21,33 +23,33 @@ Key characterKey(char32_t character) {
 }
 
 // Keys the console names by their codes, whatever character they carry.
-KeyKind kindOfVirtualKey(WORD code) {
+KeyKind kindOfVirtualKey(std::uint16_t code) {
   switch (code) {
-    case VK_RETURN:
+    case virtual_key::kReturn:
       return KeyKind::Enter;
-    case VK_BACK:
+    case virtual_key::kBack:
       return KeyKind::EraseCharacter;
-    case VK_TAB:
+    case virtual_key::kTab:
       return KeyKind::Tab;
     // The console's own line editing empties the line on Escape.
-    case VK_ESCAPE:
+    case virtual_key::kEscape:
       return KeyKind::EraseLine;
-    case VK_DELETE:
+    case virtual_key::kDelete:
       return KeyKind::Delete;
-    case VK_LEFT:
+    case virtual_key::kLeft:
       return KeyKind::Left;
-    case VK_RIGHT:
+    case virtual_key::kRight:
       return KeyKind::Right;
-    case VK_HOME:
+    case virtual_key::kHome:
       return KeyKind::Home;
-    case VK_END:
+    case virtual_key::kEnd:
       return KeyKind::End;
     default:
       return KeyKind::Character;
   }
 }
 
-KeyKind kindOfControl(wchar_t unit) {
+KeyKind kindOfControl(char16_t unit) {
   switch (unit) {
     case kCtrlH:
       return KeyKind::EraseCharacter;
@@ -66,19 +68,19 @@ KeyKind kindOfControl(wchar_t unit) {
 
 }  // namespace
 
-void ConsoleKeyEvents::feed(const KEY_EVENT_RECORD& event, std::vector<Key>& keys) {
+void ConsoleKeyEvents::feed(const ConsoleKeyEvent& event, std::vector<Key>& keys) {
   // A character typed with Alt and the number pad comes with Alt's release.
   const bool altNumber =
-      !event.bKeyDown && event.wVirtualKeyCode == VK_MENU && event.uChar.UnicodeChar != 0;
-  if (!event.bKeyDown && !altNumber) return;
-  const int times = event.wRepeatCount == 0 ? 1 : event.wRepeatCount;
+      !event.keyDown && event.virtualKey == virtual_key::kMenu && event.unit != 0;
+  if (!event.keyDown && !altNumber) return;
+  const int times = event.repeatCount == 0 ? 1 : event.repeatCount;
   for (int repeat = 0; repeat < times; ++repeat) feedOnce(event, keys);
 }
 
-void ConsoleKeyEvents::feedOnce(const KEY_EVENT_RECORD& event, std::vector<Key>& keys) {
-  const KeyKind named = event.wVirtualKeyCode == VK_MENU ? KeyKind::Character
-                                                         : kindOfVirtualKey(event.wVirtualKeyCode);
-  const wchar_t unit = event.uChar.UnicodeChar;
+void ConsoleKeyEvents::feedOnce(const ConsoleKeyEvent& event, std::vector<Key>& keys) {
+  const KeyKind named = event.virtualKey == virtual_key::kMenu ? KeyKind::Character
+                                                               : kindOfVirtualKey(event.virtualKey);
+  const char16_t unit = event.unit;
   // Shift, Ctrl, a function key: nothing typed.
   if (named == KeyKind::Character && unit == 0) return;
   if (named == KeyKind::Character && isLowSurrogate(unit) && highSurrogate_ != 0) {

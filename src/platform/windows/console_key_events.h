@@ -1,10 +1,9 @@
 #pragma once
 
-#include <windows.h>
-
 #include <vector>
 
 #include "platform/terminal/key_decoder.h"
+#include "platform/windows/console_key_event.h"
 
 // The console's key events as the keys the line editor takes. A key held down
 // repeats; a character above U+FFFF comes as two events, one for each of its
@@ -12,10 +11,10 @@
 // console's own line editing takes it at the start of a line.
 class ConsoleKeyEvents {
  public:
-  void feed(const KEY_EVENT_RECORD& event, std::vector<Key>& keys);
+  void feed(const ConsoleKeyEvent& event, std::vector<Key>& keys);
 
  private:
-  void feedOnce(const KEY_EVENT_RECORD& event, std::vector<Key>& keys);
+  void feedOnce(const ConsoleKeyEvent& event, std::vector<Key>& keys);
 
-  wchar_t highSurrogate_ = 0;  // the first half of a character, until the second
+  char16_t highSurrogate_ = 0;  // the first half of a character, until the second
 };

@@ -6,15 +6,18 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cwchar>
 #include <memory>
 #include <string>
 
+#include "platform/interrupted_exit.h"
 #include "platform/no_console_device.h"
 #include "platform/output_loss.h"
 #include "platform/terminal/terminal_device.h"
 #include "platform/terminal/terminal_device_console.h"
 #include "platform/terminal/terminal_keyboard.h"
 #include "platform/terminal/terminal_traits.h"
+#include "platform/windows/console_colour_table.h"
 #include "platform/windows/console_interrupts.h"
 #include "platform/windows/console_settings.h"
 #include "platform/windows/terminal_interrupts.h"
@@ -28,8 +31,9 @@ namespace {
 
 constexpr int kStandardOutput = 1;
 constexpr UINT kExitOutputLost = 1;
-// A terminal answers at once; one that answers nothing at all costs this
-// once, at the end, if the game ends before it would have answered.
+// A terminal answers at once; its replies are awaited this long from the
+// query, so one that answers nothing at all costs a wait at the end only if
+// the run ends sooner.
 constexpr int kReplyWaitMilliseconds = 500;
 
 // The C runtime's text mode would write each "\n" of the help, the version and
@@ -59,6 +63,24 @@ bool isConsole(HANDLE handle) {
   return GetConsoleMode(handle, &mode) != 0;
 }
 
+constexpr const wchar_t* kClosingLine = L"Press any key to close this window.";
+
+// No other program shares the console, and it shows a window of its own: it
+// was made for this run (Explorer's double-click) and goes with it. Started
+// from a shell, the shell shares it; on a terminal of Wine's, it has no window
+// of its own to show.
+bool consoleMadeForThisRun() {
+  DWORD processes[2];
+  const HWND window = GetConsoleWindow();
+  return GetConsoleProcessList(processes, 2) == 1 && window != nullptr &&
+         IsWindowVisible(window) != 0;
+}
+
+bool isModifierKey(WORD key) {
+  return key == VK_SHIFT || key == VK_CONTROL || key == VK_MENU || key == VK_CAPITAL ||
+         key == VK_LWIN || key == VK_RWIN;
+}
+
 std::unique_ptr<ConsoleDevice> terminalDeviceFor(HANDLE output) {
   const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
   ConsoleSettings found;
@@ -70,6 +92,9 @@ std::unique_ptr<ConsoleDevice> terminalDeviceFor(HANDLE output) {
   drawnAsTerminal = true;
   TerminalTraits traits;
   traits.noColour = terminalTraitsOfEnvironment().noColour;
+  // The highlight is chosen for the console's own background, unless the
+  // console answers the query with another.
+  traits.background = consoleBackground(output);
   auto device =
       std::make_unique<TerminalDevice>(std::make_unique<WindowsTerminalOutput>(output), traits);
   terminalDevice = device.get();
@@ -96,6 +121,8 @@ std::streambuf& terminalKeyboardFor(TerminalDevice& device) {
 // on unseen, as on POSIX, where it is /dev/null.
 void endRunForLostOutput(int error) {
   if (error == EBADF) return;
+  // What the screen showed as final is kept, seen or not.
+  doWorkBeforeInterruptedExit();
   if (drawnAsTerminal) {
     restoreConsoleSettings();
   } else {
@@ -121,7 +148,8 @@ std::unique_ptr<ConsoleDevice> openOutputDevice(bool linesOnly) {
   // line editing, which screen readers follow.
   auto device = std::make_unique<WindowsConsoleDevice>(
       output,
-      linesOnly ? WindowsConsoleDevice::Screen::Given : WindowsConsoleDevice::Screen::OfItsOwn);
+      linesOnly ? WindowsConsoleDevice::Screen::Given : WindowsConsoleDevice::Screen::OfItsOwn,
+      terminalTraitsOfEnvironment().noColour);
   WindowsKeyboard& input = keyboard();
   // Before anything is drawn, so that no interrupt can leave the colours set.
   installConsoleInterrupts(
@@ -162,4 +190,20 @@ void releaseKeyboard() {
 void removeInterruptHandling() {
   removeTerminalInterrupts();
   removeConsoleInterrupts();
+}
+
+void awaitClosingKey() {
+  const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+  const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+  if (!isConsole(input) || !isConsole(output) || !consoleMadeForThisRun()) return;
+  DWORD written = 0;
+  WriteConsoleW(output, kClosingLine, static_cast<DWORD>(wcslen(kClosingLine)), &written, nullptr);
+  INPUT_RECORD record;
+  DWORD read = 0;
+  while (ReadConsoleInputW(input, &record, 1, &read) && read == 1) {
+    if (record.EventType == KEY_EVENT && record.Event.KeyEvent.bKeyDown &&
+        !isModifierKey(record.Event.KeyEvent.wVirtualKeyCode)) {
+      break;
+    }
+  }
 }

@@ -142,6 +142,8 @@ FileOutcome SharedFile::append(std::string_view bytes) {
     if (written == 0) return {false, systemReason(ERROR_DISK_FULL)};
     bytes.remove_prefix(written);
   }
+  // On the disk before the program goes on: a power cut keeps what it has shown.
+  if (!FlushFileBuffers(fileHandle(handle_))) return {false, systemReason(GetLastError())};
   return {true, ""};
 }
 
@@ -155,21 +157,22 @@ FileOutcome SharedFile::cutTo(std::int64_t length) {
   return {true, ""};
 }
 
-FileBytes readWholeFile(const std::string& path) {
+FileOutcome readFileChunks(const std::string& path,
+                           const std::function<bool(std::string_view)>& take) {
   std::string reason;
+  // openPath refuses what is not a disk file before anything is read.
   const HANDLE handle = openPath(path, GENERIC_READ, OPEN_EXISTING, reason);
-  if (handle == INVALID_HANDLE_VALUE) return {false, "", reason};
-  FileBytes read{true, "", ""};
-  char chunk[65536];
+  if (handle == INVALID_HANDLE_VALUE) return {false, reason};
+  FileOutcome outcome{true, ""};
+  std::string chunk(65536, '\0');
   for (;;) {
     DWORD got = 0;
-    if (!ReadFile(handle, chunk, sizeof chunk, &got, nullptr)) {
-      read = {false, "", systemReason(GetLastError())};
+    if (!ReadFile(handle, chunk.data(), static_cast<DWORD>(chunk.size()), &got, nullptr)) {
+      outcome = {false, systemReason(GetLastError())};
       break;
     }
-    if (got == 0) break;
-    read.bytes.append(chunk, got);
+    if (got == 0 || !take(std::string_view(chunk.data(), got))) break;
   }
   CloseHandle(handle);
-  return read;
+  return outcome;
 }

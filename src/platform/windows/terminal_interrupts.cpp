@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/interrupted_exit.h"
+
 namespace {
 
 // Prepared before the handler can run, and changed only under the lock.
@@ -46,6 +48,7 @@ BOOL WINAPI handleTerminalInterrupt(DWORD event) {
     case CTRL_CLOSE_EVENT: {
       // Never left: the game's thread stops at its next write.
       const ConsoleOutputLock kept;
+      doWorkBeforeInterruptedExit();
       writeToConsole(found.output, restoreBytes);
       found.restore();
       // What Windows' own handler does; Wine's would exit with 0.

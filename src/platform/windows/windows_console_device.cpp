@@ -5,6 +5,7 @@
 #include "platform/text/character_width.h"
 #include "platform/text/text_encoding.h"
 #include "platform/windows/console_buffer_copy.h"
+#include "platform/windows/console_colour_table.h"
 #include "platform/windows/console_interrupts.h"
 
 namespace {
@@ -48,9 +49,11 @@ std::wstring wideTitleOf(std::u32string_view title) {
 
 }  // namespace
 
-WindowsConsoleDevice::WindowsConsoleDevice(HANDLE output, Screen screen) : output_(output) {
+WindowsConsoleDevice::WindowsConsoleDevice(HANDLE output, Screen screen, bool noColour)
+    : output_(output) {
   CONSOLE_SCREEN_BUFFER_INFO info;
   if (GetConsoleScreenBufferInfo(output_, &info)) initialAttributes_ = info.wAttributes;
+  highlight_ = ConsoleHighlight(initialAttributes_, consoleColourTable(output_), noColour);
   std::wstring title(kTitleCapacity, L'\0');
   title.resize(GetConsoleTitleW(title.data(), static_cast<DWORD>(title.size())));
   initialTitle_ = std::move(title);
@@ -204,7 +207,8 @@ bool WindowsConsoleDevice::setCursorPosition(Coord position) {
   return SetConsoleCursorPosition(output_, toCoord(position)) != 0;
 }
 
-bool WindowsConsoleDevice::setTextAttribute(std::uint16_t attributes) {
+bool WindowsConsoleDevice::setTextAttribute(std::uint16_t asked) {
+  const std::uint16_t attributes = highlight_.shown(asked);
   const ConsoleOutputLock lock;
   if (ScreenBuffer* copied = copy()) {
     copyChanged_ = true;

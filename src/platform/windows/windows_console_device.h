@@ -9,6 +9,7 @@
 #include "platform/console_device.h"
 #include "platform/model/screen_buffer.h"
 #include "platform/text/utf16_conversion.h"
+#include "platform/windows/console_highlight.h"
 #include "platform/windows/game_screen_buffer.h"
 
 // The Windows console itself: each operation is the console function of the
@@ -26,8 +27,11 @@ class WindowsConsoleDevice : public ConsoleDevice {
     OfItsOwn,  // draws in a buffer of its own, shown in place of `output`
   };
 
-  // `output` must be a console screen buffer.
-  explicit WindowsConsoleDevice(HANDLE output, Screen screen = Screen::Given);
+  // `output` must be a console screen buffer. `noColour`: the user wants no
+  // colours (NO_COLOR); the highlight is chosen for the console's own colours
+  // either way (see ConsoleHighlight).
+  explicit WindowsConsoleDevice(HANDLE output, Screen screen = Screen::Given,
+                                bool noColour = false);
   // Shows what is pending and gives the console back its colours and title;
   // with a buffer of its own, the user's buffer again, with the game's last
   // lines above its last question written into it.
@@ -70,6 +74,7 @@ class WindowsConsoleDevice : public ConsoleDevice {
   HANDLE output_;
   std::optional<GameScreenBuffer> screen_;
   std::uint16_t initialAttributes_ = kDefaultAttributes;
+  ConsoleHighlight highlight_;
   std::wstring initialTitle_;
   Utf8ToConsoleUnits encoder_;
   std::u16string pending_;  // converted text not yet written

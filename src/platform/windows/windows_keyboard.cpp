@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/windows/console_key_event_record.h"
 #include "platform/windows/windows_console_device.h"
 
 namespace {
@@ -102,7 +103,8 @@ bool WindowsKeyboard::readKeys() {
   }
   std::vector<Key> keys;
   for (DWORD i = 0; i < count; ++i) {
-    if (records_[i].EventType == KEY_EVENT) keyEvents_.feed(records_[i].Event.KeyEvent, keys);
+    if (records_[i].EventType == KEY_EVENT)
+      keyEvents_.feed(consoleKeyEventOf(records_[i].Event.KeyEvent), keys);
   }
   for (Key& key : keys) keys_.push_back(std::move(key));
   return true;

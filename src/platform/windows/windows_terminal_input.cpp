@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/windows/console_key_event_record.h"
+
 namespace {
 
 // Keys one by one, no echo; Ctrl-C an interrupt; resizes reported.
@@ -60,7 +62,7 @@ bool WindowsTerminalInput::takeEvents(bool& resized) {
   if (ReadConsoleInputW(console_, events.data(), kEventsPerRead, &count) == 0) return false;
   for (DWORD i = 0; i < count; ++i) {
     if (events[i].EventType == KEY_EVENT) {
-      keys_.append(events[i].Event.KeyEvent, pending_);
+      keys_.append(consoleKeyEventOf(events[i].Event.KeyEvent), pending_);
     } else if (events[i].EventType == WINDOW_BUFFER_SIZE_EVENT) {
       resized = true;
     }

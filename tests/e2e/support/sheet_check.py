@@ -1,8 +1,12 @@
 """Reads a score sheet back with Python's own csv module and checks every row
 against the rules of the game, worked out here on their own: the header once,
-sixteen fields a row, each frame's notation and the score from the balls.
-Prints a line a row: game, bowler (the formula guard taken off), score.
-Usage: python3 sheet_check.py SHEET"""
+its fields in every row (sixteen in the first format, twenty-two in the
+league's), each frame's notation and the score from the balls.
+Prints a line a row: game, bowler (the formula guard taken off), score,
+started, lane, night (the league format's identity, else started and lane).
+With --standings: a line a bowler of games, pins, average, high game and high
+series (the best night by its identity), best average first, ties by name.
+Usage: python3 sheet_check.py [--standings] SHEET"""
 
 import csv
 import io
@@ -10,6 +14,8 @@ import re
 import sys
 
 HEADER = ["started", "lane", "game", "bowler"] + ["f%d" % n for n in range(1, 11)] + ["score", "balls"]
+LEAGUE_HEADER = HEADER + ["night", "handicap", "team", "kind", "for", "match"]
+NIGHT = re.compile(r"^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$")
 STARTED = re.compile(r"^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d$")
 FORMULA = ("=", "+", "-", "@", "\t", "\r")
 
@@ -76,7 +82,7 @@ def unguarded(name):
     return name
 
 
-def main(path):
+def main(path, standings):
     with open(path, newline="", encoding="utf-8") as sheet:
         raw = sheet.read()
     if raw.startswith("\ufeff"):
@@ -84,14 +90,22 @@ def main(path):
     rows = list(csv.reader(io.StringIO(raw, newline=""), strict=True))
     if not rows:
         return
-    if rows[0] != HEADER:
+    if rows[0] not in (HEADER, LEAGUE_HEADER):
         raise SystemExit("FAIL: the first row is not the header: %r" % rows[0])
+    width = len(rows[0])
+    bowlers, nights = {}, {}
     for number, row in enumerate(rows[1:], start=2):
         where = "row %d %r" % (number, row)
-        if row == HEADER:
+        if row in (HEADER, LEAGUE_HEADER):
             raise SystemExit("FAIL: a second header at " + where)
-        if len(row) != 16:
+        if len(row) != width:
             raise SystemExit("FAIL: %d fields in %s" % (len(row), where))
+        if width == len(LEAGUE_HEADER):
+            if not NIGHT.match(row[16]):
+                raise SystemExit("FAIL: the night is not a random UUID in " + where)
+            night = row[16]
+        else:
+            night = row[0] + " lane " + row[1]
         if not STARTED.match(row[0]):
             raise SystemExit("FAIL: started is not ISO 8601 with an offset in " + where)
         balls = [(True, 0) if b == "F" else (False, int(b)) for b in row[15].split(" ")]
@@ -105,8 +119,25 @@ def main(path):
         name = row[3]
         if name[:1] in FORMULA:
             raise SystemExit("FAIL: a name a spreadsheet takes as a formula in " + where)
-        print("%s\t%s\t%s\t%s" % (row[2], unguarded(name), row[14], row[0]))
+        score = int(row[14])
+        if standings:
+            games, pins, high = bowlers.get(unguarded(name), (0, 0, 0))
+            bowlers[unguarded(name)] = (games + 1, pins + score, max(high, score))
+            key = (night, unguarded(name))
+            nights[key] = nights.get(key, 0) + score
+        else:
+            print("%s\t%s\t%s\t%s\t%s\t%s" % (row[2], unguarded(name), row[14], row[0], row[1], night))
+    if standings:
+        best = {}
+        for (night, name), series in nights.items():
+            best[name] = max(best.get(name, 0), series)
+        for name in sorted(bowlers, key=lambda n: (-(bowlers[n][1] // bowlers[n][0]), n)):
+            games, pins, high = bowlers[name]
+            print("%s\t%d\t%d\t%d\t%d\t%d" % (name, games, pins, pins // games, high, best[name]))
 
 
 if __name__ == "__main__":
-    main(sys.argv[1])
+    if sys.argv[1] == "--standings":
+        main(sys.argv[2], True)
+    else:
+        main(sys.argv[1], False)

@@ -6,7 +6,8 @@ failures=0
 work=$(mktemp -d)
 chmod 755 "$work"
 trap 'rm -rf "$work"' EXIT
-kSheetHeader='started,lane,game,bowler,f1,f2,f3,f4,f5,f6,f7,f8,f9,f10,score,balls'
+kSheetHeader='started,lane,game,bowler,f1,f2,f3,f4,f5,f6,f7,f8,f9,f10,score,balls,night,handicap,team,kind,for,match'
+kFirstSheetHeader='started,lane,game,bowler,f1,f2,f3,f4,f5,f6,f7,f8,f9,f10,score,balls'
 kChecker="$(dirname "${BASH_SOURCE[0]}")/sheet_check.py"
 
 fail() {
@@ -53,7 +54,7 @@ kFramesScore=141
 # rows_of SHEET: the checker's lines for the sheet (game, bowler, score,
 # started), or a failure with its reason.
 rows_of() {
-  python3 "$kChecker" "$1" || fail "the sheet $1 does not read back"
+  python3 "$kChecker" "$@" || fail "the sheet ${*: -1} does not read back"
 }
 
 # checksum FILE

@@ -271,16 +271,21 @@ class TerminalGame {
     installConsoleDevice(std::move(device));
     input_.emplace(*keyboard_);
   }
-  ~TerminalGame() {
-    input_.reset();
-    keyboard_->release();
-    installConsoleDevice(nullptr);
-  }
+  ~TerminalGame() { endSession(); }
   TerminalGame(const TerminalGame&) = delete;
   TerminalGame& operator=(const TerminalGame&) = delete;
 
   Pty& pty() { return pty_; }
   RunOutcome play() { return playWholeRun(); }
+  // Ends the session as the program does at its end: the device's last bytes
+  // go to the screen, and are returned. The device is gone after.
+  std::string endSession() {
+    input_.reset();
+    keyboard_->release();
+    installConsoleDevice(nullptr);
+    device_ = nullptr;
+    return pty_.takeRest();
+  }
   CheckedDevice& device() { return *device_; }
 
  private:

@@ -27,6 +27,7 @@
 #include "support/occurrences.h"
 #include "support/scoped_locale.h"
 #include "support/scripted_game.h"
+#include "support/test_case_name.h"
 #include "support/vterm_screen.h"
 
 namespace {
@@ -63,7 +64,8 @@ TEST_P(WholeGameOnATerminal, ShowsTheModelAfterEveryFlushInOneWriteWithOneClear)
   EXPECT_EQ(device.emulator().titlesSet(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(OneToSixPlayers, WholeGameOnATerminal, ::testing::Range(1, 7));
+INSTANTIATE_TEST_SUITE_P(OneToSixPlayers, WholeGameOnATerminal, ::testing::Range(1, 7),
+                         [](const auto& info) { return playerCountName(info.param); });
 
 // The console keeps its size on any terminal; a smaller one shows the rows
 // that hold the cursor, so the last question and its answer stay in view.

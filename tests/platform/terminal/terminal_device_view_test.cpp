@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/posix/terminal_on_pty.h"
 #include "support/occurrences.h"
 #include "support/scripted_game.h"
+#include "support/test_case_name.h"
 
 namespace {
 
@@ -16,6 +18,9 @@ constexpr const char* kShiftUp = "\x1b[1;2A";
 constexpr const char* kShiftDown = "\x1b[1;2B";
 constexpr const char* kShiftLeft = "\x1b[1;2D";
 constexpr const char* kShiftRight = "\x1b[1;2C";
+constexpr const char* kCtrlLeft = "\x1b[1;5D";
+constexpr const char* kCtrlRight = "\x1b[1;5C";
+constexpr const char* kRxvtCtrlRight = "\x1bOc";
 constexpr std::string_view kClearScreen = "\x1b[2J";
 constexpr const char* kNames[] = {"Ann", "Bob", "Cleo", "Dmitri", "Eve", "Frank"};
 
@@ -93,7 +98,8 @@ TEST_P(ResultsInASmallWindow, PageUpShowsTheFinalBoardAndAKeyBringsTheQuestionBa
   EXPECT_EQ(device.shown().substr(0, results), plainShown.substr(0, results));
 }
 
-INSTANTIATE_TEST_SUITE_P(OneThreeAndSixPlayers, ResultsInASmallWindow, ::testing::Values(1, 3, 6));
+INSTANTIATE_TEST_SUITE_P(OneThreeAndSixPlayers, ResultsInASmallWindow, ::testing::Values(1, 3, 6),
+                         [](const auto& info) { return playerCountName(info.param); });
 
 TEST(ResultsInASmallWindow, TheFinalBoardShowsWholeAfterPageUp) {
   constexpr int kPlayers = 6;
@@ -146,7 +152,9 @@ TEST_P(NarrowWindow, TheAnswerBeingTypedIsAlwaysInView) {
 }
 
 INSTANTIATE_TEST_SUITE_P(KittyAndTiny, NarrowWindow,
-                         ::testing::Values(Coord{71, 22}, Coord{40, 15}));
+                         ::testing::Values(Coord{71, 22}, Coord{40, 15}), [](const auto& info) {
+                           return terminalSizeName(info.param.column, info.param.row);
+                         });
 
 // Shift with the arrows moves the view by a row or a column, as far as the
 // console goes; the next key typed brings the cursor back.
@@ -184,5 +192,128 @@ TEST(NarrowWindow, ShiftArrowsPanTheViewAndAKeyBringsItBack) {
   EXPECT_TRUE(typed.cursorShown);
   EXPECT_EQ(device.emulator().scrolledOff(), 0);
 }
+
+struct PanKeys {
+  const char* name;
+  const char* right;
+  const char* left;
+};
+
+class PanningKeys : public ::testing::TestWithParam<PanKeys> {};
+
+// Konsole keeps Shift with Left and Right for itself, Ctrl's reach the program
+// on it and on the Windows console: either pair pans the view, and the next
+// key typed shows the question's row from its first column again, whole.
+TEST_P(PanningKeys, PanTheViewAndATypedKeyShowsTheQuestionFromItsFirstColumn) {
+  const PanKeys& pan = GetParam();
+  const std::vector<std::string> script = gameScript(2, 4);
+  std::vector<std::string> keys = asKeys({script.begin(), script.begin() + 3});
+  const std::size_t first = keys.size();
+  for (const char* key : {pan.right, pan.right, pan.right, pan.left}) keys.emplace_back(key);
+  const std::vector<std::string> rest = asKeys({script.begin() + 3, script.end()});
+  keys.insert(keys.end(), rest.begin(), rest.end());
+  TerminalGame game({40, 15}, keys);
+  game.device().typeAsKeys();
+  std::string questionShown;
+  game.device().at(static_cast<int>(first + 5), [&] {
+    CheckedDevice& device = game.device();
+    questionShown = device.emulator().rowText(device.model().cursor().row - device.viewTop());
+  });
+  game.play();
+  CheckedDevice& device = game.device();
+  ASSERT_EQ(device.firstDifference(), "");
+  const auto afterKey = [&](std::size_t key) { return device.shots().at(key + 1); };
+  ASSERT_EQ(afterKey(first - 1).viewLeft, 0);
+  EXPECT_EQ(afterKey(first + 2).viewLeft, 3);
+  EXPECT_EQ(afterKey(first + 3).viewLeft, 2);
+  EXPECT_EQ(afterKey(first + 4).viewLeft, 0) << "the first key of the answer";
+  EXPECT_TRUE(afterKey(first + 4).cursorShown);
+  EXPECT_EQ(questionShown.substr(0, 39),
+            " How many pins were hit on this bowl? " + rest.front().substr(0, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(ShiftCtrlAndRxvtsCtrl, PanningKeys,
+                         ::testing::Values(PanKeys{"Shift", kShiftRight, kShiftLeft},
+                                           PanKeys{"Ctrl", kCtrlRight, kCtrlLeft},
+                                           PanKeys{"RxvtCtrl", kRxvtCtrlRight, "\x1bOd"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Each row of the model without the blanks at its end, cut where a terminal
+// `columns` wide wraps it, up to the last row that shows anything.
+std::vector<std::string> wrappedRows(const ScreenBuffer& model, int columns) {
+  std::vector<std::string> lines;
+  std::size_t shown = 0;
+  for (int row = 0; row < model.size().row; ++row) {
+    std::string text = model.rowText(row);
+    text.erase(text.find_last_not_of(' ') + 1);
+    do {
+      std::string piece = text.substr(0, static_cast<std::size_t>(columns));
+      piece.erase(piece.find_last_not_of(' ') + 1);
+      lines.push_back(std::move(piece));
+      text.erase(0, std::min(text.size(), static_cast<std::size_t>(columns)));
+    } while (!text.empty());
+    if (!lines.back().empty()) shown = lines.size();
+  }
+  lines.resize(shown);
+  return lines;
+}
+
+// What the terminal holds, its scrollback then its screen, without blanks at the ends.
+std::vector<std::string> heldLines(const VtermScreen& terminal) {
+  std::vector<std::string> lines = terminal.scrollback();
+  for (int row = 0; row < terminal.size().row; ++row) lines.push_back(terminal.rowText(row));
+  for (std::string& line : lines) line.erase(line.find_last_not_of(' ') + 1);
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  return lines;
+}
+
+class EndOfRunInAWindow : public ::testing::TestWithParam<Coord> {};
+
+// At the end of a run in a window smaller than the console, the whole final
+// console (the last board, the trophy, the winner's and the team's lines, the
+// question) is left in the terminal, the scrollback and then the screen, once;
+// in a window of the console's size the screen stays as the game left it.
+TEST_P(EndOfRunInAWindow, TheFinalConsoleIsLeftInTheTerminalWhereTheWindowIsSmaller) {
+  const Coord window = GetParam();
+  constexpr int kPlayers = 3;
+  TerminalGame game(window, gameScript(kPlayers, 11));
+  game.play();
+  CheckedDevice& device = game.device();
+  device.flush();
+  ASSERT_EQ(device.firstDifference(), "");
+  ASSERT_EQ(device.emulator().scrolledOff(), 0);
+  const bool smaller =
+      window.column < device.model().size().column || window.row < device.model().size().row;
+  const std::vector<std::string> expected = wrappedRows(device.model(), window.column);
+  std::vector<std::string> screenBefore;
+  for (int row = 0; row < window.row; ++row) {
+    screenBefore.push_back(device.emulator().rowText(row));
+  }
+  const std::string shown = device.shown();
+  const std::string last = game.endSession();
+
+  VtermScreen terminal(window);
+  terminal.feed(shown);
+  terminal.feed(last);
+  if (smaller) {
+    std::vector<std::string> held = heldLines(terminal);
+    ASSERT_GE(held.size(), expected.size());
+    // What the game's first clear left above is not the game's.
+    held.erase(held.begin(), held.end() - static_cast<std::ptrdiff_t>(expected.size()));
+    EXPECT_EQ(held, expected);
+    EXPECT_EQ(terminal.cursor(), (Coord{0, static_cast<std::int16_t>(std::min<std::size_t>(
+                                               expected.size(), window.row - 1))}));
+  } else {
+    EXPECT_EQ(terminal.scrolledOff(), 0);
+    for (int row = 0; row < window.row; ++row) {
+      EXPECT_EQ(terminal.rowText(row), screenBefore[static_cast<std::size_t>(row)]) << row;
+    }
+  }
+  EXPECT_EQ(terminal.penForeground(), kVtermDefaultColour);
+  EXPECT_TRUE(terminal.cursorVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallNarrowAndLarge, EndOfRunInAWindow,
+                         ::testing::Values(Coord{80, 24}, Coord{60, 20}, Coord{84, 50}));
 
 }  // namespace

@@ -1,71 +1,80 @@
 #include "platform/windows/console_key_bytes.h"
 
 #include <gtest/gtest.h>
-#include <windows.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace {
 
-KEY_EVENT_RECORD key(WORD virtualKey, wchar_t unit, DWORD state = 0, BOOL down = TRUE,
-                     WORD repeats = 1) {
-  KEY_EVENT_RECORD record{};
-  record.bKeyDown = down;
-  record.wRepeatCount = repeats;
-  record.wVirtualKeyCode = virtualKey;
-  record.uChar.UnicodeChar = unit;
-  record.dwControlKeyState = state;
-  return record;
+// Keys and a state that the tables pass over, as Windows numbers them.
+constexpr std::uint16_t kNumpad1 = 0x61;
+constexpr std::uint32_t kNumLockOn = 0x0020;
+
+ConsoleKeyEvent key(std::uint16_t virtualKey, char16_t unit, std::uint32_t state = 0,
+                    bool down = true, std::uint16_t repeats = 1) {
+  return {down, repeats, virtualKey, unit, state};
 }
 
 struct KeyCase {
   const char* name;
-  std::vector<KEY_EVENT_RECORD> events;
+  std::vector<ConsoleKeyEvent> events;
   std::string bytes;
 };
 
 TEST(ConsoleKeyBytes, KeysBecomeTheBytesATerminalSends) {
   const std::vector<KeyCase> cases = {
       {"arrows",
-       {key(VK_UP, 0), key(VK_DOWN, 0), key(VK_RIGHT, 0), key(VK_LEFT, 0)},
+       {key(virtual_key::kUp, 0), key(virtual_key::kDown, 0), key(virtual_key::kRight, 0),
+        key(virtual_key::kLeft, 0)},
        "\x1b[A\x1b[B\x1b[C\x1b[D"},
       {"Shift+arrows",
-       {key(VK_UP, 0, SHIFT_PRESSED), key(VK_LEFT, 0, SHIFT_PRESSED | NUMLOCK_ON)},
+       {key(virtual_key::kUp, 0, control_key::kShift),
+        key(virtual_key::kLeft, 0, control_key::kShift | kNumLockOn)},
        "\x1b[1;2A\x1b[1;2D"},
-      {"Ctrl+Right", {key(VK_RIGHT, 0, LEFT_CTRL_PRESSED)}, "\x1b[1;5C"},
-      {"Home, End", {key(VK_HOME, 0), key(VK_END, 0)}, "\x1b[H\x1b[F"},
-      {"PageUp, PageDown", {key(VK_PRIOR, 0), key(VK_NEXT, 0)}, "\x1b[5~\x1b[6~"},
-      {"Shift+PageUp", {key(VK_PRIOR, 0, SHIFT_PRESSED)}, "\x1b[5;2~"},
-      {"Insert, Delete", {key(VK_INSERT, 0), key(VK_DELETE, 0)}, "\x1b[2~\x1b[3~"},
+      {"Ctrl+Right", {key(virtual_key::kRight, 0, control_key::kLeftCtrl)}, "\x1b[1;5C"},
+      {"Home, End", {key(virtual_key::kHome, 0), key(virtual_key::kEnd, 0)}, "\x1b[H\x1b[F"},
+      {"PageUp, PageDown",
+       {key(virtual_key::kPrior, 0), key(virtual_key::kNext, 0)},
+       "\x1b[5~\x1b[6~"},
+      {"Shift+PageUp", {key(virtual_key::kPrior, 0, control_key::kShift)}, "\x1b[5;2~"},
+      {"Insert, Delete",
+       {key(virtual_key::kInsert, 0), key(virtual_key::kDelete, 0)},
+       "\x1b[2~\x1b[3~"},
       {"Enter, Backspace, Tab, Escape",
-       {key(VK_RETURN, L'\r'), key(VK_BACK, L'\b'), key(VK_TAB, L'\t'), key(VK_ESCAPE, 0x1B)},
+       {key(virtual_key::kReturn, u'\r'), key(virtual_key::kBack, u'\b'),
+        key(virtual_key::kTab, u'\t'), key(virtual_key::kEscape, 0x1B)},
        "\r\x7f\t\x1b"},
-      {"letters and accents", {key('A', L'a'), key(0, L'\u00E9')}, "a\xC3\xA9"},
+      {"letters and accents", {key('A', u'a'), key(0, u'\u00E9')}, "a\xC3\xA9"},
       {"an emoji, its two surrogates", {key(0, 0xD83C), key(0, 0xDFB3)}, "\xF0\x9F\x8E\xB3"},
       {"a lone surrogate",
-       {key(0, 0xDFB3), key('B', L'b')},
+       {key(0, 0xDFB3), key('B', u'b')},
        "\xEF\xBF\xBD"
        "b"},
-      {"a held key", {key('X', L'x', 0, TRUE, 3)}, "xxx"},
-      {"released keys say nothing", {key('A', L'a', 0, FALSE), key(VK_UP, 0, 0, FALSE)}, ""},
-      {"Shift and Ctrl alone", {key(VK_SHIFT, 0, SHIFT_PRESSED), key(VK_CONTROL, 0)}, ""},
+      {"a held key", {key('X', u'x', 0, true, 3)}, "xxx"},
+      {"released keys say nothing",
+       {key('A', u'a', 0, false), key(virtual_key::kUp, 0, 0, false)},
+       ""},
+      {"Shift and Ctrl alone",
+       {key(virtual_key::kShift, 0, control_key::kShift), key(virtual_key::kControl, 0)},
+       ""},
       {"Alt+keypad: the character comes with Alt's release",
-       {key(VK_MENU, 0, LEFT_ALT_PRESSED), key(VK_NUMPAD1, 0, LEFT_ALT_PRESSED),
-        key(VK_MENU, L'\u00E9', 0, FALSE)},
+       {key(virtual_key::kMenu, 0, control_key::kLeftAlt), key(kNumpad1, 0, control_key::kLeftAlt),
+        key(virtual_key::kMenu, u'\u00E9', 0, false)},
        "\xC3\xA9"},
-      {"Ctrl-Z ends the input as Ctrl-D does", {key('Z', 0x1A, LEFT_CTRL_PRESSED)}, "\x04"},
-      {"Ctrl-U passes as itself", {key('U', 0x15, LEFT_CTRL_PRESSED)}, "\x15"},
+      {"Ctrl-Z ends the input as Ctrl-D does", {key('Z', 0x1A, control_key::kLeftCtrl)}, "\x04"},
+      {"Ctrl-U passes as itself", {key('U', 0x15, control_key::kLeftCtrl)}, "\x15"},
       {"a pasted block",
-       {key(0, L'1'), key(0, L'1', 0, FALSE), key(VK_RETURN, L'\r'), key(0, L'A'), key(0, L'n'),
-        key(0, L'n'), key(VK_RETURN, L'\r')},
+       {key(0, u'1'), key(0, u'1', 0, false), key(virtual_key::kReturn, u'\r'), key(0, u'A'),
+        key(0, u'n'), key(0, u'n'), key(virtual_key::kReturn, u'\r')},
        "1\rAnn\r"},
   };
   for (const KeyCase& test : cases) {
     SCOPED_TRACE(test.name);
     ConsoleKeyBytes translator;
     std::string bytes;
-    for (const KEY_EVENT_RECORD& event : test.events) translator.append(event, bytes);
+    for (const ConsoleKeyEvent& event : test.events) translator.append(event, bytes);
     EXPECT_EQ(bytes, test.bytes);
   }
 }

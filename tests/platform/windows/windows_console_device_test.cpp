@@ -205,6 +205,45 @@ TEST(WindowsConsoleDevice, GivesTheConsoleItsColoursAndTitleBackAtTheEnd) {
   SetConsoleTitleW(before.c_str());
 }
 
+struct HighlightCase {
+  WORD own;          // the console's attributes when the game takes it
+  bool noColour;     // NO_COLOR
+  WORD highlight;    // what the highlight (bright yellow asked) is drawn in
+  WORD afterTrophy;  // what light grey asked is drawn in
+};
+
+// The highlight is chosen for the console's own colours: bright yellow where
+// it reads (black, blue), dark yellow on white; with NO_COLOR every text is in
+// the console's own colours and the highlight bright (on black) or underlined.
+// The console layer's push and pop give the highlight back as it was drawn.
+TEST(WindowsConsoleDevice, TheHighlightIsChosenForTheConsolesOwnColours) {
+  const HighlightCase cases[] = {
+      {0x07, false, 0x0E, 0x07}, {0xF0, false, 0xF6, 0xF7},  {0x1F, false, 0x1E, 0x17},
+      {0x07, true, 0x0F, 0x07},  {0xF0, true, 0x80F0, 0xF0}, {0x1F, true, 0x801F, 0x1F},
+  };
+  for (const HighlightCase& test : cases) {
+    SCOPED_TRACE(std::to_string(test.own) + (test.noColour ? " NO_COLOR" : ""));
+    PrivateScreenBuffer console;
+    SetConsoleTextAttribute(console.handle(), test.own);
+    installConsoleDevice(std::make_unique<WindowsConsoleDevice>(
+        console.handle(), WindowsConsoleDevice::Screen::Given, test.noColour));
+    pushTextColor(14);
+    printFormatted("H");
+    pushTextColor(14);
+    popTextColor();
+    printFormatted("h");
+    popTextColor();
+    setTextColor(7);
+    printFormatted("t");
+    consoleDevice().flush();
+    const std::vector<WORD> shown = console.attributes({0, 0}, 3);
+    installConsoleDevice(nullptr);
+    EXPECT_EQ(shown[0], test.highlight);
+    EXPECT_EQ(shown[1], test.highlight) << "after a nested highlight's pop";
+    EXPECT_EQ(shown[2], test.afterTrophy);
+  }
+}
+
 // The console echoes a typed line where the cursor is; the scripted keyboard
 // hands its lines to the device as the console's keyboard would.
 struct ConsoleShot {

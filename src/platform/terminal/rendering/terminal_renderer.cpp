@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/terminal/rendering/console_lines.h"
 #include "platform/terminal/rendering/row_drawing.h"
 #include "platform/terminal/rendering/scroll_match.h"
 #include "platform/terminal/rendering/terminal_pen.h"
@@ -154,6 +155,17 @@ void TerminalRenderer::drawScrolled(Pen& pen, std::string& body, const std::vect
     body = std::move(scrolledBody);
     shown_ = std::move(scrolled);
   }
+}
+
+void TerminalRenderer::leaveAsLines(const ScreenBuffer& model, std::string& out) {
+  if (cursorShown_ != false) {
+    out += kHideCursor;
+    cursorShown_ = false;
+  }
+  appendConsoleLines(pen_, out, model, terminalSize_);
+  // Known at column 0, so the restore starts no line of its own.
+  pen_.cursor.known = true;
+  cleared_ = false;
 }
 
 std::string TerminalRenderer::restoreSequence() const {

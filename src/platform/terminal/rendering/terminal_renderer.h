@@ -76,6 +76,12 @@ class TerminalRenderer {
   // the terminal shows its own title again, to be saved anew.
   void titleGivenBack();
 
+  // Appends the console written as lines of text over what the terminal
+  // shows, scrolling what does not fit into the terminal's own scrollback
+  // (see appendConsoleLines), so it stays readable after the program. Once, at
+  // the end: the next render repaints whole.
+  void leaveAsLines(const ScreenBuffer& model, std::string& out);
+
   // Bytes that leave the terminal sane for the shell: default colours (SGR 0),
   // cursor visible, CR LF unless the cursor is known to be at column 0, and
   // the title saved before the game.

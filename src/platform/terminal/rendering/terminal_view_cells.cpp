@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/text/text_encoding.h"
-
 namespace {
 
 constexpr std::uint16_t kShownAttributes = kForegroundMask | kBackgroundMask;
@@ -16,19 +14,18 @@ std::vector<Cell> cellsInView(const ScreenBuffer& model, int top, Coord terminal
   std::vector<Cell> cells(static_cast<std::size_t>(columns) * rows);
   left = std::clamp(left, 0, std::max(0, model.size().column - 1));
   const int shownColumns = std::clamp<int>(model.size().column - left, 0, columns);
-  const char32_t replacement = replacementCharacter(localeIsUtf8());
   for (int row = 0; row < rows; ++row) {
     const std::span<const Cell> source = model.row(top + row);
     if (source.empty()) continue;
     Cell* line = cells.data() + static_cast<std::size_t>(row) * columns;
     std::copy_n(source.begin() + left, shownColumns, line);
     // The right half of a wide character whose left half is out of view.
-    if (shownColumns > 0 && line[0].width == 0) line[0] = {replacement, line[0].attributes, 1};
+    if (shownColumns > 0 && line[0].width == 0) line[0] = {U' ', line[0].attributes, 1};
     const int wideLimit = row == rows - 1 ? columns - 1 : columns;
     for (int column = std::max(0, wideLimit - 1); column < shownColumns; ++column) {
       Cell& cell = line[column];
       if (cell.width == 2) {
-        cell = {replacement, cell.attributes, 1};
+        cell = {U' ', cell.attributes, 1};
         // Its right half, if in view, is now a blank of its own.
         if (column + 1 < shownColumns) line[column + 1] = {U' ', line[column + 1].attributes, 1};
       }

@@ -10,7 +10,7 @@
 // attributes past the model. The model's cells as they are, except where the
 // terminal cannot take a wide character whole: cut by its left or right edge,
 // or with its right half in its very last cell, where it would wrap; there it
-// shows the replacement.
+// shows as a blank, as a console window shows half a character.
 std::vector<Cell> cellsInView(const ScreenBuffer& model, int top, Coord terminalSize, int left = 0);
 
 // Whether a terminal showing `shown` shows `wanted` too: the same character,

@@ -4,6 +4,7 @@
 #include "platform/terminal/rendering/terminal_renderer.h"
 #include "support/scoped_locale.h"
 #include "support/scripted_game.h"
+#include "support/test_case_name.h"
 #include "support/vterm_screen.h"
 
 namespace {
@@ -51,7 +52,8 @@ TEST_P(WholeGame, EmulatorShowsTheModelAfterEveryRender) {
   expectGameShownExactly(game, kTerminal);
 }
 
-INSTANTIATE_TEST_SUITE_P(OneToSixPlayers, WholeGame, ::testing::Range(1, 7));
+INSTANTIATE_TEST_SUITE_P(OneToSixPlayers, WholeGame, ::testing::Range(1, 7),
+                         [](const auto& info) { return playerCountName(info.param); });
 
 TEST(WholeGameNames, Utf8AndHostileNamesShowAsTheModelHasThem) {
   ScopedLocale locale(kUtf8Locale);
@@ -110,7 +112,12 @@ void PrintTo(const SizeAndPlayers& value, std::ostream* out) {
   *out << value.terminal.column << "x" << value.terminal.row << ", " << value.players << " players";
 }
 
-INSTANTIATE_TEST_SUITE_P(FourSizes, WholeGameInScripts, ::testing::ValuesIn(sizesAndPlayers()));
+INSTANTIATE_TEST_SUITE_P(FourSizes, WholeGameInScripts, ::testing::ValuesIn(sizesAndPlayers()),
+                         [](const auto& info) {
+                           return terminalSizeName(info.param.terminal.column,
+                                                   info.param.terminal.row) +
+                                  playerCountName(info.param.players);
+                         });
 
 }  // namespace
 

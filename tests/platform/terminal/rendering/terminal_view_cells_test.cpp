@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/model/screen_buffer.h"
+#include "platform/terminal/rendering/terminal_renderer.h"
 #include "platform/text/character_width.h"
 #include "platform/text/utf8_encoding.h"
 #include "support/scoped_locale.h"
@@ -35,15 +36,33 @@ std::u32string showAt(Coord position, Coord terminal) {
   return shownRow(cellsInView(model, 0, terminal), terminal.column, position.row);
 }
 
-TEST(CellsInView, AWideCharacterShowsOnlyWhereTheTerminalTakesBothHalves) {
+TEST(CellsInView, AWideCharacterShowsOnlyWhereTheTerminalTakesBothHalvesElseBlank) {
   ScopedLocale locale(kUtf8Locale);
   const Coord terminal{6, 2};
   EXPECT_EQ(showAt({4, 0}, terminal), U"    \u7530>");
   // Its right half past the terminal's edge.
-  EXPECT_EQ(showAt({5, 0}, terminal), U"     \uFFFD");
+  EXPECT_EQ(showAt({5, 0}, terminal), U"      ");
   // On the last row it may not end in the terminal's last cell, where it wraps.
-  EXPECT_EQ(showAt({4, 1}, terminal), U"    \uFFFD ");
+  EXPECT_EQ(showAt({4, 1}, terminal), U"      ");
   EXPECT_EQ(showAt({3, 1}, terminal), U"   \u7530> ");
+}
+
+// A view moved sideways cuts the name's characters at both edges: a terminal
+// shows each cut one as a blank, not as a replacement.
+TEST(CellsInView, WideCharactersTheViewsEdgesCutShowAsBlanksInTheTerminal) {
+  ScopedLocale locale(kUtf8Locale);
+  ScreenBuffer model({10, 2}, {10, 2});
+  model.write("\xe7\x94\xb0\xe4\xb8\xad\xe5\xa4\xaa\xe9\x83\x8e");  // 田中太郎
+  TerminalRenderer renderer;
+  renderer.setTerminalSize({4, 1});
+  std::string bytes;
+  renderer.render(model, bytes, 0, 1);
+  VtermScreen terminal({4, 1});
+  terminal.feed(bytes);
+  EXPECT_EQ(terminal.rowText(0), " \xe4\xb8\xad ");
+  EXPECT_EQ(terminal.cell({0, 0}).width, 1);
+  EXPECT_EQ(terminal.cell({3, 0}).width, 1);
+  EXPECT_EQ(terminal.differenceFrom(model, 0, 1), "");
 }
 
 TEST(CellsInView, TheViewsRowsFromColumn0AndBlanksPastTheModel) {

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "league/bowler_records.h"
+
+// The bowlers' records as a score sheet holds them, or why it cannot give them.
+struct SheetRecordsReading {
+  BowlerRecords records;
+  bool done = false;
+  std::string refusal;  // one line with its line end, when not done
+};
+
+// Reads the score sheet at `path` in one pass.
+SheetRecordsReading readSheetRecords(const std::string& path);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+
+// Work the program owes before an interrupt ends it: Ctrl-C, Ctrl-\, SIGTERM,
+// SIGHUP, a closed terminal or console window, Ctrl-Break. While it is owed,
+// such an interrupt does it first, on the program's own flow where the system
+// allows (POSIX: at the next wait for input or output; Windows: on the
+// handler's thread, under the console's lock), and then ends the program as it
+// would have, with the same status.
+
+// From now on `work` is owed.
+void setWorkBeforeInterruptedExit(std::function<void()> work);
+// Does the work now, if an interrupt has not, and owes nothing any more; an
+// interrupt that came meanwhile ends the program after it.
+void doWorkBeforeInterruptedExit();
+// Owes nothing any more, the work undone; an interrupt that came meanwhile
+// ends the program now.
+void dropWorkBeforeInterruptedExit();

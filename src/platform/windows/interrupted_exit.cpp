@@ -1,0 +1,31 @@
+#include "platform/interrupted_exit.h"
+
+#include <utility>
+
+#include "platform/windows/console_interrupts.h"
+
+namespace {
+
+// Under ConsoleOutputLock: the interrupt handler runs on a thread of its own.
+std::function<void()> owedWork;
+
+}  // namespace
+
+void setWorkBeforeInterruptedExit(std::function<void()> work) {
+  const ConsoleOutputLock lock;
+  owedWork = std::move(work);
+}
+
+// The lock is held while the work is done, so that a handler that comes
+// meanwhile waits for it and finds nothing owed.
+void doWorkBeforeInterruptedExit() {
+  const ConsoleOutputLock lock;
+  std::function<void()> work = std::move(owedWork);
+  owedWork = nullptr;
+  if (work) work();
+}
+
+void dropWorkBeforeInterruptedExit() {
+  const ConsoleOutputLock lock;
+  owedWork = nullptr;
+}

@@ -1,0 +1,109 @@
+#include "sheet/sheet_reading.h"
+
+#include "sheet/shown_text.h"
+#include "sheet/utf8_check.h"
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kNotUtf8 = "not UTF-8: save it as CSV UTF-8";
+
+bool isHeaderOf(std::span<const std::string> fields, SheetFormat format) {
+  if (fields.size() != columnCount(format)) return false;
+  for (std::size_t index = 0; index < fields.size(); ++index) {
+    if (fields[index] != kSheetColumnNames[index]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+SheetReader::SheetReader(EntryVisitor visit)
+    : visit_(std::move(visit)),
+      csv_([this](int line,
+                  std::span<const std::string> fields) { return takeRecord(line, fields); },
+           true) {}
+
+bool SheetReader::feed(std::string_view bytes) {
+  if (!reading_.done()) return false;
+  if (started_) return feedCsv(bytes);
+  // The mark is looked for in the first three bytes, however they come.
+  const std::size_t wanted = kByteOrderMark.size() - start_.size();
+  start_ += bytes.substr(0, wanted);
+  bytes.remove_prefix(std::min(wanted, bytes.size()));
+  if (start_.size() < kByteOrderMark.size() && kByteOrderMark.substr(0, start_.size()) == start_) {
+    return true;
+  }
+  started_ = true;
+  reading_.form.byteOrderMark = start_ == kByteOrderMark;
+  if (!reading_.form.byteOrderMark && !feedCsv(start_)) return false;
+  return feedCsv(bytes);
+}
+
+bool SheetReader::feedCsv(std::string_view bytes) {
+  if (csv_.feed(bytes)) return true;
+  if (reading_.done()) stop(csv_.faultLine(), csv_.fault());
+  return false;
+}
+
+SheetReading SheetReader::finish() {
+  if (!reading_.done()) return reading_;
+  if (!started_) {
+    started_ = true;
+    reading_.form.byteOrderMark = start_ == kByteOrderMark;
+    if (!reading_.form.byteOrderMark && !feedCsv(start_)) return reading_;
+  }
+  if (!csv_.finish() && reading_.done()) stop(csv_.faultLine(), csv_.fault());
+  return reading_;
+}
+
+bool SheetReader::stop(int line, std::string fault) {
+  reading_.faultLine = line;
+  reading_.fault = std::move(fault);
+  return false;
+}
+
+bool SheetReader::takeRecord(int line, std::span<const std::string> fields) {
+  for (const std::string& field : fields) {
+    if (!isUtf8(field)) return stop(line, std::string(kNotUtf8));
+  }
+  if (!reading_.hasHeader) {
+    if (!takeHeader(fields)) return stop(line, std::string(kNotTheHeader));
+    reading_.hasHeader = true;
+    return true;
+  }
+  const RowFault fault = readEntry(fields, reading_.form.format, entry_);
+  if (!fault.empty()) {
+    return stop(line,
+                fault.column.empty() ? fault.why : "column " + fault.column + ": " + fault.why);
+  }
+  entry_.line = line;
+  visit_(entry_);
+  return true;
+}
+
+bool SheetReader::takeHeader(std::span<const std::string> fields) {
+  SheetForm& form = reading_.form;
+  if (isHeaderOf(fields, SheetFormat::First)) {
+    form.format = SheetFormat::First;
+  } else if (isHeaderOf(fields, SheetFormat::League)) {
+    form.format = SheetFormat::League;
+  } else {
+    return false;
+  }
+  form.separator = csv_.separator();
+  // A header without its line end is a sheet of no rows yet: the program's own line end.
+  form.lineEnd =
+      csv_.firstLineEnd().empty() ? std::string(kLineEnd) : std::string(csv_.firstLineEnd());
+  form.quotesText = csv_.firstFieldQuoted();
+  return true;
+}
+
+std::string faultMessage(const std::string& path, const SheetReading& reading) {
+  if (reading.faultLine == 0) {
+    return "tenvale: the score sheet " + quotedFileName(path) +
+           " cannot be read: " + reading.fault + "\n";
+  }
+  return "tenvale: " + quotedFileName(path) + ", line " + std::to_string(reading.faultLine) + ": " +
+         reading.fault + "\n";
+}

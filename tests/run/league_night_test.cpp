@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/game_script.h"
+#include "run/application.h"
+#include "scoring/scoring_test_support.h"
+#include "support/console_fixture.h"
+
+namespace {
+
+// A game where every ball of a bowler knocks down `pins`: 20 balls, no marks.
+std::vector<int> openGame(int pins) {
+  return repeatedBalls(pins, 20);
+}
+
+std::vector<std::string> ballLines(const std::vector<ScriptedPlayer>& players) {
+  std::vector<std::string> lines = gameScript(players);
+  lines.erase(lines.begin(), lines.begin() + static_cast<long>(players.size() + 1));
+  return lines;
+}
+
+// Whatever the rows of the sheet say by the time a night begins: here each
+// bowler's handicap is the league's rule on their average of the run's final
+// games so far, as a sheet that holds them would give it.
+struct AveragesSoFar {
+  std::map<std::string, std::pair<int, int>> pinsAndGames;
+  int asked = 0;
+
+  std::vector<std::int32_t> handicaps(const std::vector<std::string>& bowlers) {
+    ++asked;
+    std::vector<std::int32_t> handicaps;
+    for (const std::string& bowler : bowlers) {
+      const auto [pins, games] = pinsAndGames[bowler];
+      handicaps.push_back(games == 0 ? 0 : (220 - pins / games) * 90 / 100);
+    }
+    return handicaps;
+  }
+  void add(const FinishedGame& game) {
+    for (const GameBowler& bowler : game.bowlers) {
+      pinsAndGames[bowler.name].first += bowler.score;
+      ++pinsAndGames[bowler.name].second;
+    }
+  }
+};
+
+TEST(LeagueNight, HandicapsAreReckonedAtTheNightsStartAndKeptWhileItsGamesChangeTheAverages) {
+  // Night 1: Ann 60, 80, 40 (all 3s, 4s, 2s), Bob 40 three times; then "yes"
+  // and night 2 on the averages night 1 left.
+  std::vector<std::string> typed = gameScript({{"Ann", openGame(3)}, {"Bob", openGame(2)}});
+  typed.push_back("same");
+  for (const std::string& line : ballLines({{"Ann", openGame(4)}, {"Bob", openGame(2)}})) {
+    typed.push_back(line);
+  }
+  typed.push_back("same");
+  for (const std::string& line : ballLines({{"Ann", openGame(2)}, {"Bob", openGame(2)}})) {
+    typed.push_back(line);
+  }
+  typed.push_back("yes");
+  for (const std::string& line : gameScript({{"Bob", openGame(1)}, {"Ann", openGame(1)}})) {
+    typed.push_back(line);
+  }
+  typed.push_back("no");
+
+  ConsoleFixture console;
+  console.type(typed);
+  AveragesSoFar sheet;
+  const RunOutcome outcome = playWholeRun(
+      [&sheet](const FinishedGame& game) { sheet.add(game); },
+      [&sheet](const std::vector<std::string>& bowlers) { return sheet.handicaps(bowlers); });
+
+  EXPECT_EQ(sheet.asked, 2);
+  ASSERT_EQ(outcome.run.nights.size(), 2u);
+  const Night& first = outcome.run.nights[0];
+  ASSERT_EQ(first.games.size(), 3u);
+  for (const FinishedGame& game : first.games) {
+    // Neither had a game at the night's start: no handicap all night long.
+    EXPECT_EQ(game.bowlers[0].handicap, 0);
+    EXPECT_EQ(game.bowlers[1].handicap, 0);
+  }
+  // Ann 180 / 3 = 60: (220 - 60) x 90% = 144; Bob 40: 162. In the order of
+  // the second registration.
+  const Night& second = outcome.run.nights[1];
+  ASSERT_EQ(second.games.size(), 1u);
+  EXPECT_EQ(second.games[0].bowlers[0].name, "Bob");
+  EXPECT_EQ(second.games[0].bowlers[0].handicap, 162);
+  EXPECT_EQ(second.games[0].bowlers[1].handicap, 144);
+
+  // The last results screen: the league table beside the trophy, from row
+  // 3n + 7 at column 34: Bob 20 + 162 = 182, Ann 20 + 144 = 164.
+  const ScreenBuffer& screen = console.screen();
+  const int top = 3 * 2 + 7;
+  EXPECT_EQ(screen.trimmedRowText(top).substr(34), "Game 4 with handicap");
+  EXPECT_EQ(screen.trimmedRowText(top + 2).substr(34), "Bowler Score Hdcp Total");
+  EXPECT_EQ(screen.trimmedRowText(top + 3).substr(34), "   Bob    20  162   182");
+  EXPECT_EQ(screen.trimmedRowText(top + 4).substr(34), "   Ann    20  144   164");
+  EXPECT_EQ(screen.trimmedRowText(top + 6).substr(34),
+            "Best game with handicap: Bob with 182 points");
+  // The winner line stays scratch: a tie at 20.
+  EXPECT_EQ(screen.trimmedRowText(3 * 2 + 22),
+            " The game resulted in a tie between Bob and Ann with 20 points!");
+}
+
+TEST(LeagueNight, WithoutALeagueNoGameHasAHandicap) {
+  ConsoleFixture console;
+  console.type(gameScript({{"Ann", openGame(3)}}));
+  const RunOutcome outcome = playWholeRun();
+  ASSERT_EQ(outcome.run.nights.size(), 1u);
+  EXPECT_FALSE(outcome.run.nights[0].handicaps);
+  ASSERT_EQ(outcome.run.nights[0].games.size(), 1u);
+  EXPECT_EQ(outcome.run.nights[0].games[0].bowlers[0].handicap, std::nullopt);
+}
+
+}  // namespace
