@@ -179,8 +179,7 @@ bool Game::askLineup() {
        question = hooks.lineup->question()) {
     players.clear();
     for (const std::string& name : hooks.lineup->bowlers()) players.emplace_back().name = name;
-    const std::string word =
-        ask(presentation->lineupQuestion(players, said + question)).text;
+    const std::string word = ask(presentation->lineupQuestion(players, said + question)).text;
     if (inputEnded() && word.empty()) return false;
     said = hooks.lineup->answer(word);
   }

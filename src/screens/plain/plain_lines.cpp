@@ -6,6 +6,7 @@
 
 #include "console/console_operations.h"
 #include "scoring/frame_record.h"
+#include "screens/plain/plain_league_lines.h"
 #include "screens/series_table.h"
 
 namespace {
@@ -113,9 +114,8 @@ std::vector<std::string> gameBegins(const GameView& game) {
 // would only lengthen the game.
 std::string ballQuestion(const BallQuestionView& question) {
   const int standing = question.pinsStanding;
-  const std::string asked =
-      question.bowler + ", frame " + std::to_string(question.frame) + ", ball " +
-      std::to_string(question.ball);
+  const std::string asked = question.bowler + ", frame " + std::to_string(question.frame) +
+                            ", ball " + std::to_string(question.ball);
   if (question.ball == 1) return asked + ": ";
   return asked + ", " + std::to_string(standing) + (standing == 1 ? " pin" : " pins") +
          " standing: ";
@@ -228,6 +228,7 @@ std::vector<std::string> results(const ResultsView& results) {
             : "Best series: a tie between " + namesJoined(leaders) + ", with " + total;
     for (std::string& line : wrapped(best)) lines.push_back(std::move(line));
   }
+  for (std::string& line : leagueLines(results)) lines.push_back(std::move(line));
   return lines;
 }
 

@@ -77,3 +77,7 @@ void PlainPresentation::results(const ResultsView& results) {
 std::string PlainPresentation::playAgainQuestion() {
   return plain::playAgainQuestion();
 }
+
+void PlainPresentation::playAgainRefused(const ResultsView&) {
+  printLine("Refused: that was the night's last game; same cannot follow it.");
+}

@@ -27,4 +27,5 @@ class PlainPresentation : public Presentation {
 
   void results(const ResultsView& results) override;
   std::string playAgainQuestion() override;
+  void playAgainRefused(const ResultsView& results) override;
 };
