@@ -130,7 +130,8 @@ std::string ballRefusal(const BallQuestionView& question, BallRefusal refusal) {
     case BallRefusal::NoSpareHere:
       return "Refused: / is a spare, and all 10 pins stand. Answer x for a strike.";
     case BallRefusal::NotAllTenStanding:
-      return "Refused: x is all ten, and only " + standing + " stand. Answer / for a spare.";
+      return "Refused: x is all ten, and only " + standing +
+             (question.pinsStanding == 1 ? " stands." : " stand.") + " Answer / for a spare.";
     case BallRefusal::NothingToTakeBack:
       return "Refused: no ball to take back yet.";
     case BallRefusal::NotAnAnswer:

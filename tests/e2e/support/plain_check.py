@@ -280,8 +280,8 @@ def play_game(game, words, out, night, night_numbers):
             if standing == 10:
                 bowl(game, out, 10, False)
             else:
-                out.expect("Refused: x is all ten, and only %d stand. Answer / for a spare." %
-                           standing, "x refused")
+                out.expect("Refused: x is all ten, and only %d %s. Answer / for a spare." %
+                           (standing, "stands" if standing == 1 else "stand"), "x refused")
             continue
         if word == "/":
             if not fresh:
