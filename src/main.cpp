@@ -119,7 +119,7 @@ int play(const CommandLine& commandLine) {
         if (sheet) sheet->append(game);
         if (league) league->gameFinal(game);
       },
-      std::move(handicaps), std::move(match),
+      std::move(handicaps), std::move(match), commandLine.lane,
       plain ? std::make_shared<PlainPresentation>() : nullptr);
   endConsoleSession();
   if (sheet && !sheet->allWritten()) {

@@ -185,6 +185,7 @@ bool Game::askLineup() {
   }
   players.clear();
   for (const std::string& name : hooks.lineup->bowlers()) players.emplace_back().name = name;
+  presentation->lineupSettled(players);
   gameNumber = hooks.lineup->firstGame();
   frameNumber = 0;
   currentPlayer = static_cast<std::int32_t>(players.size()) - 1;

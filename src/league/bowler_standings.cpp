@@ -93,7 +93,8 @@ std::string bowlerStandingsText(const std::vector<BowlerStanding>& standings) {
     return text + "\n";
   };
   std::string text = std::string(kHeading) + "\n";
-  text += lineOf(kBowlerHead, [](std::size_t column) { return std::string(kNumberColumns[column].head); });
+  text += lineOf(kBowlerHead,
+                 [](std::size_t column) { return std::string(kNumberColumns[column].head); });
   for (std::size_t i = 0; i < standings.size(); ++i) {
     text += lineOf(names[i], [&](std::size_t column) { return numbers[i][column]; });
   }

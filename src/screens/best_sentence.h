@@ -15,5 +15,5 @@ struct Contender {
 // N points": the best of the contenders (all of them who reach it, in their
 // order), wrapped between words into lines of at most `width` columns; a name
 // is never split.
-std::vector<std::string> bestSentence(std::string_view lead, const std::vector<Contender>& contenders,
-                                      int width);
+std::vector<std::string> bestSentence(std::string_view lead,
+                                      const std::vector<Contender>& contenders, int width);

@@ -63,3 +63,7 @@ std::string BoardPresentation::lineupQuestion(const std::vector<Player>& players
   screens::drawTitleScreen(players);
   return question;
 }
+
+void BoardPresentation::lineupSettled(const std::vector<Player>& players) {
+  screens::drawTitleScreen(players);
+}

@@ -30,6 +30,8 @@ class BoardPresentation : public Presentation {
   std::string playAgainQuestion() override;
   std::string lineupQuestion(const std::vector<Player>& players,
                              const std::string& question) override;
+  // The console sized for the night's bowlers, as a registration leaves it.
+  void lineupSettled(const std::vector<Player>& players) override;
 
   // The ball question goes on the cursor's row, without a scoreboard above it.
   void askBelowCursor();

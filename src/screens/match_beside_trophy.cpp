@@ -6,12 +6,18 @@
 
 std::vector<std::string> matchBesideTrophy(const NightSeries& series, const MatchTable& match,
                                            int width) {
-  std::vector<std::string> handicap = handicapLines(series, width);
-  const auto blank = std::find(handicap.begin(), handicap.end(), std::string());
+  NightSeries everyPlace = series;
+  everyPlace.bowlers.insert(everyPlace.bowlers.end(), match.setPlaces.begin(),
+                            match.setPlaces.end());
+  const std::vector<std::string> table = handicapLines(everyPlace, width);
+  const auto tableEnd = std::find(table.begin(), table.end(), std::string());
   std::vector<std::string> lines;
-  if (!handicap.empty()) lines.assign(handicap.begin() + 1, blank);
+  if (!table.empty()) lines.assign(table.begin() + 1, tableEnd);
   for (std::string& line : matchTableLines(match)) lines.push_back(std::move(line));
-  if (blank != handicap.end()) lines.insert(lines.end(), blank + 1, handicap.end());
+  // The best of those who bowled.
+  const std::vector<std::string> bowled = handicapLines(series, width);
+  const auto best = std::find(bowled.begin(), bowled.end(), std::string());
+  if (best != bowled.end()) lines.insert(lines.end(), best + 1, bowled.end());
   return lines;
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "screens/night_series.h"
+
 // What the results screen shows of a league match: each team's game on the
 // board with its point, the match's points so far and, after the night's
 // last game, the series with its point.
@@ -22,6 +24,9 @@ struct TeamResult {
 struct MatchTable {
   std::int32_t game = 1;          // the game on the board, as the night numbers it
   std::vector<TeamResult> teams;  // the match's two; none outside a match
+  // The lane's absent bowlers and vacancies, their set score each game: in
+  // the bowlers' table, never in its best game or series.
+  std::vector<BowlerSeries> setPlaces = {};
 };
 
 // A team's name is at most this wide, so that the table fits beside the trophy.

@@ -81,6 +81,8 @@ class Presentation {
   virtual std::string lineupQuestion(const std::vector<Player>&, const std::string& question) {
     return question;
   }
+  // Every answer is in: `players` are the lane's bowlers for the night.
+  virtual void lineupSettled(const std::vector<Player>&) {}
   // "same" after a night's last game: refused, the question put again.
   virtual void playAgainRefused(const ResultsView& shown) { results(shown); }
 };

@@ -65,7 +65,7 @@ TEST(PlainGame, AGameIsLinesOnlyAppendedEachAnswerAfterItsQuestion) {
   lines.push_back("0");
   lines.push_back("n");
   console.type(lines);
-  const RunOutcome outcome = playWholeRun({}, {}, {}, std::make_shared<PlainPresentation>());
+  const RunOutcome outcome = playWholeRun({}, {}, {}, 1, std::make_shared<PlainPresentation>());
   setAnswersShownAsTyped(false);
 
   EXPECT_EQ(console.device().calls, 0);
