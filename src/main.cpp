@@ -16,6 +16,7 @@
 #include "run/league_nights.h"
 #include "run/match_night.h"
 #include "screens/plain/plain_presentation.h"
+#include "sheet/game_store.h"
 #include "sheet/local_time.h"
 #include "sheet/score_sheet.h"
 #include "sheet/standings_report.h"
@@ -75,7 +76,8 @@ int play(const CommandLine& commandLine) {
   const bool plain = commandLine.plain || screenReaderAsksForLines();
   const std::optional<std::string>& sheetPath = commandLine.sheetPath;
   const std::optional<std::string>& leaguePath = commandLine.leaguePath;
-  std::optional<ScoreSheet> sheet;
+  // The store the final games go to: the CSV score sheet, its one form yet.
+  std::unique_ptr<GameStore> store;
   if (sheetPath) {
     // Refused before the console is touched: no game, the file as it was.
     SheetOpening opening = ScoreSheet::open(*sheetPath);
@@ -83,7 +85,7 @@ int play(const CommandLine& commandLine) {
       std::fputs(opening.refusal.c_str(), stderr);
       return kExitBadUsage;
     }
-    sheet = std::move(opening.sheet);
+    store = std::make_unique<ScoreSheet>(std::move(*opening.sheet));
   }
   std::optional<LeagueNights> league;
   if (leaguePath) {
@@ -115,15 +117,15 @@ int play(const CommandLine& commandLine) {
   }
   startConsoleSession(plain);
   playWholeRun(
-      [&sheet, &league](const FinishedGame& game) {
-        if (sheet) sheet->append(game);
+      [&store, &league](const FinishedGame& game) {
+        if (store) store->append(game);
         if (league) league->gameFinal(game);
       },
       std::move(handicaps), std::move(match), commandLine.lane,
       plain ? std::make_shared<PlainPresentation>() : nullptr);
   endConsoleSession();
-  if (sheet && !sheet->allWritten()) {
-    std::fputs(sheet->unwrittenReport().c_str(), stderr);
+  if (store && !store->allWritten()) {
+    std::fputs(store->unwrittenReport().c_str(), stderr);
     return kExitOutputFailed;
   }
   return kExitNormal;
