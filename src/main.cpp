@@ -8,8 +8,8 @@
 #include "command_line/command_line.h"
 #include "console/console_session.h"
 #include "league/handicap_rule.h"
-#include "league/match_rows.h"
 #include "league/league_standings_report.h"
+#include "league/match_rows.h"
 #include "platform/command_line_arguments.h"
 #include "run/application.h"
 #include "run/league_nights.h"
@@ -116,7 +116,7 @@ int play(const CommandLine& commandLine) {
         if (sheet) sheet->append(game);
         if (league) league->gameFinal(game);
       },
-      std::move(handicaps), std::move(match));
+      std::move(handicaps), std::move(match), commandLine.lane);
   endConsoleSession();
   if (sheet && !sheet->allWritten()) {
     std::fputs(sheet->unwrittenReport().c_str(), stderr);

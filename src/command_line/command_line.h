@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/exit_status.h"
 #include "platform/system_conventions.h"
 
 // What the arguments ask for. No arguments: the game.
@@ -28,13 +29,6 @@ struct CommandLine {
   // For Play and Standings: the league file, if any.
   std::optional<std::string> leaguePath = std::nullopt;
 };
-
-inline constexpr int kExitNormal = 0;
-// The help or the version could not be written; a game could not be written
-// to the score sheet.
-inline constexpr int kExitOutputFailed = 1;
-// A command line, a score sheet or a sheet's row that cannot be used.
-inline constexpr int kExitBadUsage = 2;
 
 // The arguments after the program's name.
 // The arguments after the program's name; "/?" is the help where the system

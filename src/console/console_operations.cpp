@@ -19,7 +19,7 @@ ScreenBufferInfo& readScreenInfo() {
 }
 
 std::int16_t toShort(int value) {
-  return static_cast<std::int16_t>(std::clamp(value, -32768, 32767));
+  return static_cast<std::int16_t>(std::clamp(value, kSmallestCoordinate, kLargestCoordinate));
 }
 
 void setAttributes(std::uint16_t attributes) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "league/team_standings.h"
+#include "sheet/sheet_entry.h"
 
 // The rows of a score sheet's league matches, or why it cannot give them.
 struct MatchRowsReading {
@@ -12,8 +13,13 @@ struct MatchRowsReading {
   std::string refusal;  // one line with its line end, when not done
 };
 
-// The match rows of the sheet's text: those naming a team and a match. A
-// sheet without the league's columns has none.
-MatchRowsReading readMatchRows(const std::string& text, const std::string& path);
-// The same of the sheet at `path`; a missing file has none.
+// A match night is one match's games on one date, whatever runs and lanes
+// they were bowled in: its key in the sheet.
+std::string nightOfMatch(const SheetEntry& entry);
+// The place a match row gives.
+TeamRow teamRowOf(const SheetEntry& entry);
+
+// The match rows of the sheet at `path`, read through the store in one pass:
+// those naming a team and a match. A file that cannot be read (one not made
+// yet) has none; a row the sheet cannot hold refuses the reading.
 MatchRowsReading readMatchRowsFile(const std::string& path);

@@ -1,11 +1,13 @@
 #include "league/sheet_records.h"
 
+#include "league/match_rows.h"
 #include "sheet/sheet_file.h"
 
 SheetRecordsReading readSheetRecords(const std::string& path) {
   SheetRecordsReading reading;
   const SheetReading read = readSheetFile(path, [&reading](const SheetEntry& entry) {
-    reading.records.add(entry.night, entry.bowler);
+    // A match's night is its date's, whatever runs it was bowled in.
+    reading.records.add(entry.match.empty() ? entry.night : nightOfMatch(entry), entry.bowler);
   });
   if (!read.done()) {
     // What was gathered before the fault is not a record to trust.

@@ -35,6 +35,8 @@ struct TeamRow {
   std::string team;
   std::int32_t score = 0;
   std::int32_t handicap = 0;
+  std::string bowler = {};  // as the sheet names the place
+  std::string kind = {};    // bowled, absent, vacancy or substitute
 };
 
 // Gathers a season's match rows in one pass, in any order; memory grows with

@@ -5,9 +5,13 @@
 #include <string_view>
 
 #include "league/points.h"
+#include "platform/text/text_alignment.h"
 #include "sheet/shown_text.h"
 
 namespace {
+
+// Team names are measured as the sheet holds them: UTF-8 whatever the locale.
+constexpr bool kSheetText = true;
 
 constexpr int kPlaceWidth = 5;
 constexpr int kNameWidth = 13;
@@ -16,18 +20,8 @@ constexpr int kPinsWidth = 8;
 constexpr int kGameWidth = 6;
 constexpr int kSeriesWidth = 7;
 
-std::string rightAligned(std::string_view text, int width) {
-  const int pad = std::max(0, width - static_cast<int>(text.size()));
-  return std::string(static_cast<std::size_t>(pad), ' ') + std::string(text);
-}
-
-std::string leftAligned(std::string_view text, int width) {
-  const int pad = std::max(0, width - shownWidth(text));
-  return std::string(text) + std::string(static_cast<std::size_t>(pad), ' ');
-}
-
 std::string number(std::int32_t value, int width) {
-  return rightAligned(std::to_string(value), width);
+  return rightAligned(std::to_string(value), width, kSheetText);
 }
 
 }  // namespace
@@ -35,20 +29,25 @@ std::string number(std::int32_t value, int width) {
 std::string teamStandingsText(const std::vector<TeamStanding>& table) {
   std::string text =
       "Teams: points won and lost, pins scratch and with handicap (+Hcp), high game and series\n";
-  text += leftAligned("Place", kPlaceWidth) + " " + leftAligned("Team", kNameWidth) +
-          rightAligned("Won", kPointsWidth) + rightAligned("Lost", kPointsWidth) +
-          rightAligned("Pins", kPinsWidth) + rightAligned("+Hcp", kPinsWidth) +
-          rightAligned("Game", kGameWidth) + rightAligned("+Hcp", kGameWidth) +
-          rightAligned("Series", kSeriesWidth) + rightAligned("+Hcp", kSeriesWidth) + "\n";
+  text +=
+      leftAligned("Place", kPlaceWidth, kSheetText) + " " +
+      leftAligned("Team", kNameWidth, kSheetText) + rightAligned("Won", kPointsWidth, kSheetText) +
+      rightAligned("Lost", kPointsWidth, kSheetText) +
+      rightAligned("Pins", kPinsWidth, kSheetText) + rightAligned("+Hcp", kPinsWidth, kSheetText) +
+      rightAligned("Game", kGameWidth, kSheetText) + rightAligned("+Hcp", kGameWidth, kSheetText) +
+      rightAligned("Series", kSeriesWidth, kSheetText) +
+      rightAligned("+Hcp", kSeriesWidth, kSheetText) + "\n";
   for (const TeamStanding& team : table) {
     const std::string place = std::to_string(team.place) + (team.tied ? "=" : "");
     // A name from the league file or the sheet: shown, never acted on.
     const std::string name = replacedText(team.team);
-    text += rightAligned(place, kPlaceWidth - 1) + "  " + leftAligned(name, kNameWidth) +
-            rightAligned(pointsText(team.won), kPointsWidth) +
-            rightAligned(pointsText(team.lost), kPointsWidth) + number(team.pins, kPinsWidth) +
-            number(team.pinsWithHandicap, kPinsWidth) + number(team.highGame, kGameWidth) +
-            number(team.highGameWithHandicap, kGameWidth) + number(team.highSeries, kSeriesWidth) +
+    text += rightAligned(place, kPlaceWidth - 1, kSheetText) + "  " +
+            leftAligned(name, kNameWidth, kSheetText) +
+            rightAligned(pointsText(team.won), kPointsWidth, kSheetText) +
+            rightAligned(pointsText(team.lost), kPointsWidth, kSheetText) +
+            number(team.pins, kPinsWidth) + number(team.pinsWithHandicap, kPinsWidth) +
+            number(team.highGame, kGameWidth) + number(team.highGameWithHandicap, kGameWidth) +
+            number(team.highSeries, kSeriesWidth) +
             number(team.highSeriesWithHandicap, kSeriesWidth) + "\n";
   }
   return text;

@@ -6,6 +6,10 @@
 // The records that pass between the console layer and its device, shaped like
 // the console's own: signed 16-bit cell counts, a 16-bit attribute word.
 
+// A count of cells or a position, as the console's 16-bit fields hold them.
+inline constexpr int kSmallestCoordinate = -32768;
+inline constexpr int kLargestCoordinate = 32767;
+
 struct Coord {
   std::int16_t column = 0;
   std::int16_t row = 0;

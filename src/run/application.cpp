@@ -27,6 +27,7 @@ std::vector<std::int32_t> scoresOf(const Game& game) {
 
 FinishedGame finishedGameOf(const Night& night, const Game& game) {
   FinishedGame finished;
+  finished.night = night.identity;
   finished.started = night.started;
   finished.lane = game.laneNumber;
   finished.game = game.gameNumber;
@@ -48,8 +49,8 @@ Application::Application() {
     run_.beginNight(bowlerNamesOf(game), std::chrono::system_clock::now());
   };
   game_.hooks.gameFinal = [this](const Game& game) {
-    if (run_.nights.empty()) return;
-    FinishedGame finished = finishedGameOf(run_.nights.back(), game);
+    if (!run_.night) return;
+    FinishedGame finished = finishedGameOf(*run_.night, game);
     if (match_) {
       match_->completeGame(finished);
       match_->gameFinal(finished);
@@ -65,6 +66,10 @@ void Application::onMatch(std::shared_ptr<MatchNight> match) {
   match_ = std::move(match);
   if (!match_) return;
   game_.hooks.lineup = match_;
+  // The places' handicaps, which a night that goes on after a restart keeps.
+  run_.nightHandicaps = [this](const std::vector<std::string>& bowlers) {
+    return match_->handicapsOf(bowlers);
+  };
   game_.hooks.nightOver = [this](const Game& game) { return match_->nightOver(game.gameNumber); };
   game_.hooks.leagueTables = [this](const Game& game, ResultsView& results) {
     results.match = match_->tableFor(game.gameNumber, bowlerNamesOf(game), scoresOf(game));
@@ -93,13 +98,14 @@ Application::~Application() {
 }
 
 RunOutcome playWholeRun(Run::GameFinal gameFinal, Run::NightHandicaps nightHandicaps,
-                        std::shared_ptr<MatchNight> match) {
+                        std::shared_ptr<MatchNight> match, std::int32_t lane) {
   RunOutcome outcome;
   {
     Application application;
     application.onGameFinal(std::move(gameFinal));
     application.onNightHandicaps(std::move(nightHandicaps));
     application.onMatch(std::move(match));
+    application.onLane(lane);
     application.initialize();
     application.run();
     outcome.game = application.game();

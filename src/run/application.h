@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -29,6 +30,8 @@ class Application {
   void onNightHandicaps(Run::NightHandicaps asked) { run_.nightHandicaps = std::move(asked); }
   // In a league of teams: the match this lane plays; set before `initialize`.
   void onMatch(std::shared_ptr<MatchNight> match);
+  // This machine's lane, on the board and in the store; set before `initialize`.
+  void onLane(std::int32_t lane) { game_.laneNumber = lane; }
 
  private:
   bool initialized_ = false;
@@ -45,7 +48,7 @@ class Application {
 struct RunOutcome {
   Game game;  // as it stood when the run ended, without its hooks
   bool inputEnded = false;
-  Run run;  // its nights and their final games
+  Run run;  // the night it ended in
 };
 
 // Plays the whole run as the program does, on the console and the keyboard in
@@ -53,6 +56,6 @@ struct RunOutcome {
 // out, a line end so that what follows starts on a line of its own. `gameFinal`
 // is told of each game once it is final; `nightHandicaps`, in a league, is
 // asked for each night's handicaps; `match`, in a league of teams, plays the
-// lane's match.
+// lane's match; `lane` numbers the lane.
 RunOutcome playWholeRun(Run::GameFinal gameFinal = {}, Run::NightHandicaps nightHandicaps = {},
-                        std::shared_ptr<MatchNight> match = {});
+                        std::shared_ptr<MatchNight> match = {}, std::int32_t lane = 1);

@@ -114,6 +114,14 @@ void MatchNight::settleTeams(const std::string& first, const std::string& second
   if (absences_.roster.empty()) absences_.listEnded = true;
   phase_ = Phase::Absences;
   firstGame_ = nextGame();
+  tonight_.clear();
+  if (sources_.sheetRows) {
+    for (const TeamRow& row : sources_.sheetRows()) {
+      const bool bowled = row.kind == "bowled" || row.kind == "substitute";
+      if (bowled && row.date == date_ && row.match == matchName())
+        tonight_[row.bowler] = row.handicap;
+    }
+  }
   if (absences_.step() == AbsenceAnswers::Step::Done) settlePlaces();
 }
 
@@ -192,10 +200,32 @@ std::string MatchNight::answer(std::string_view word) {
 
 void MatchNight::settlePlaces() {
   for (const std::size_t side : laneSides()) {
-    places_[side] = teamPlaces(teams_[side], league_.match, absences_.absences, sources_.ratingOf,
-                               sources_.vacancyHandicap);
+    places_[side] = teamPlaces(
+        teams_[side], league_.match, absences_.absences,
+        [this](std::string_view bowler) { return ratingOf(bowler); }, sources_.vacancyHandicap);
   }
   phase_ = Phase::Done;
+}
+
+NightRating MatchNight::ratingOf(std::string_view bowler) const {
+  NightRating rating = sources_.ratingOf ? sources_.ratingOf(bowler) : NightRating{};
+  const auto earlier = tonight_.find(bowler);
+  if (earlier != tonight_.end()) rating.handicap = earlier->second;
+  return rating;
+}
+
+std::vector<std::int32_t> MatchNight::handicapsOf(const std::vector<std::string>& bowlers) const {
+  std::vector<std::int32_t> handicaps;
+  for (const std::string& bowler : bowlers) {
+    std::int32_t handicap = 0;
+    for (const auto& side : places_) {
+      for (const GameBowler& place : side) {
+        if (bowlsOnTheLane(place) && place.name == bowler) handicap = place.handicap.value_or(0);
+      }
+    }
+    handicaps.push_back(handicap);
+  }
+  return handicaps;
 }
 
 std::vector<std::string> MatchNight::bowlers() const {
@@ -358,6 +388,8 @@ void MatchNight::addPlacesToSeries(NightSeries& series, MatchTable& table) const
       BowlerSeries& set = table.setPlaces.emplace_back();
       set.name = place.kind == ScoreKind::Absent ? place.name + "(a)" : place.name;
       set.scores.assign(series.gameNumbers.size(), place.score);
+      set.earlierGames = series.earlierGames;
+      set.earlierTotal = series.earlierGames * place.score;
       set.handicap = place.handicap.value_or(0);
     }
   }

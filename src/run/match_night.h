@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,6 +57,10 @@ class MatchNight : public LineupQuestions {
   // The match's name in the sheet: alike on both lanes.
   std::string matchName() const;
   bool nightOver(std::int32_t gameNumber) const { return gameNumber >= league_.match.games; }
+  // Each bowler's handicap for the night, in their order: as the night's
+  // earlier games in the sheet have it, so that a night that goes on after a
+  // restart keeps its handicaps.
+  std::vector<std::int32_t> handicapsOf(const std::vector<std::string>& bowlers) const;
   // The final game's record with its teams, kinds and set scores added.
   void completeGame(FinishedGame& game) const;
   // The run's own final game, kept for the results while the sheet lacks it.
@@ -83,6 +88,10 @@ class MatchNight : public LineupQuestions {
   MatchGames gamesWith(std::int32_t gameNumber, const std::vector<std::string>& names,
                        const std::vector<std::int32_t>& scores) const;
 
+  // A bowler's rating for the night: a handicap the night's earlier games
+  // were bowled with stands.
+  NightRating ratingOf(std::string_view bowler) const;
+
   League league_;
   std::optional<std::pair<std::string, std::string>> givenTeams_;
   std::optional<std::string> laneTeam_;
@@ -97,5 +106,6 @@ class MatchNight : public LineupQuestions {
   std::array<std::vector<GameBowler>, 2> places_;  // each team's, once every answer is in
   std::int32_t firstGame_ = 1;
   std::string date_;
+  std::map<std::string, std::int32_t, std::less<>> tonight_;  // handicaps of the night's rows
   std::vector<FinishedGame> games_;  // the run's own final games of the night
 };

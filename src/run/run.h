@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "run/night.h"
 #include "screens/night_series.h"
 #include "sheet/finished_game.h"
 
-// What the run keeps of its games, above the one game in play: the series on
-// the results screen and the score sheet read it from here.
+// What the run keeps of its games, above the one game in play: the night in
+// play, for the series on the results screen. Each final game is told to
+// `gameFinal` (the store) and not kept: the run's memory stays the same over
+// any number of games and nights.
 //
 // What is final when:
 // - A night begins once its bowlers have finished registering: the first
@@ -26,28 +29,19 @@
 //   not finished and is never added: every game here had its every ball
 //   answered. Nor is one cut short by an interrupt.
 
-struct Night {
-  std::chrono::system_clock::time_point started;  // when its bowlers finished registering
-  std::vector<std::string> bowlers;               // names as typed, in registration order
-  std::vector<FinishedGame> games;                // the final games, in the order played
-  // In a league night, each bowler's handicap (by registration order), fixed
-  // at the night's start; none outside a league.
-  std::optional<std::vector<std::int32_t>> handicaps;
-};
-
 struct Run {
-  // Told once a game is final and added to its night (the last in `nights`).
+  // Told once a game is final and added to the night in play.
   using GameFinal = std::function<void(const FinishedGame&)>;
   // In a league: the bowlers' handicaps for a night that begins now, asked
   // once at its start.
   using NightHandicaps = std::function<std::vector<std::int32_t>(const std::vector<std::string>&)>;
 
-  std::vector<Night> nights;      // in the order played; the last is the night in play
+  std::optional<Night> night;     // the night in play, from the first registration on
   GameFinal gameFinal;            // may be empty
   NightHandicaps nightHandicaps;  // empty outside a league
 
   void beginNight(std::vector<std::string> bowlers, std::chrono::system_clock::time_point started);
-  // Adds the game to the night in play and tells `gameFinal`.
+  // Adds the game's scores to the night in play and tells `gameFinal`.
   void addFinalGame(FinishedGame game);
   // The night in play's series: its final games, then the game on the board
   // (its number and each bowler's score so far); in a league night, each

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "console/console_operations.h"
+#include "platform/text/text_alignment.h"
 #include "screens/best_sentence.h"
 #include "screens/series_table.h"
 
@@ -17,11 +18,6 @@ constexpr std::string_view kTotalHead = "Total";
 
 int widthOf(std::string_view text) {
   return columnWidth(text);
-}
-
-std::string rightAligned(std::string_view text, int width) {
-  const int pad = std::max(0, width - widthOf(text));
-  return std::string(static_cast<std::size_t>(pad), ' ') + std::string(text);
 }
 
 // A label over columns that span `width`, set off by dashes.
@@ -98,13 +94,12 @@ std::int32_t handicapGame(const BowlerSeries& bowler) {
 }
 
 std::int32_t handicapSeries(const BowlerSeries& bowler) {
-  return seriesTotal(bowler) +
-         bowler.handicap.value_or(0) * static_cast<std::int32_t>(bowler.scores.size());
+  return seriesTotal(bowler) + bowler.handicap.value_or(0) * seriesGameCount(bowler);
 }
 
 std::vector<std::string> handicapLines(const NightSeries& series, int width) {
   // The series starts with the night's second game.
-  const bool withSeries = series.gameNumbers.size() > 1;
+  const bool withSeries = nightGameCount(series) > 1;
   const Columns columns = columnsOf(series, withSeries);
   const std::int32_t game = series.gameNumbers.empty() ? 0 : series.gameNumbers.back();
 

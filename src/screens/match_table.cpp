@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "console/console_operations.h"
+#include "platform/text/text_alignment.h"
 
 namespace {
 
@@ -16,16 +17,6 @@ constexpr int kTotalWidth = 5;
 constexpr int kPointsWidth = 4;
 constexpr int kSeriesWidth = 7;
 constexpr int kMatchPointsWidth = 5;
-
-std::string rightAligned(std::string_view text, int width) {
-  const int pad = std::max(0, width - columnWidth(text));
-  return std::string(static_cast<std::size_t>(pad), ' ') + std::string(text);
-}
-
-std::string leftAligned(std::string_view text, int width) {
-  const int pad = std::max(0, width - columnWidth(text));
-  return std::string(text) + std::string(static_cast<std::size_t>(pad), ' ');
-}
 
 bool seriesShown(const MatchTable& table) {
   return std::any_of(table.teams.begin(), table.teams.end(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -7,14 +8,24 @@
 
 // What the results screen shows of the night a game belongs to: the games its
 // bowlers have played together so far, the one on the board the last.
+// A long night's series holds its newest games and the totals of the rest:
+// this many, more than the widest series shown can hold (a game's column takes
+// at least four).
+inline constexpr std::size_t kSeriesGamesKept = 32;
+
 struct BowlerSeries {
   std::string name;
   std::vector<std::int32_t> scores;  // one a game, in the order played
   // In a league night, every bowler's: fixed from the night's start.
   std::optional<std::int32_t> handicap = std::nullopt;
+  // The night's games before those in `scores`, and their total.
+  std::int32_t earlierGames = 0;
+  std::int32_t earlierTotal = 0;
 };
 
 struct NightSeries {
   std::vector<std::int32_t> gameNumbers;  // as the board numbered the games
   std::vector<BowlerSeries> bowlers;      // in registration order
+  // The night's games before those in `gameNumbers`.
+  std::int32_t earlierGames = 0;
 };

@@ -19,6 +19,8 @@ namespace {
 // The series stands right of the trophy, within what an 80-column window shows.
 constexpr int kSeriesColumn = 34;
 constexpr int kSeriesWidth = 80 - kSeriesColumn;
+// A long night's series holds only its newest games: more than fit.
+static_assert(kSeriesWidth / 4 < static_cast<int>(kSeriesGamesKept));
 constexpr std::size_t kSeriesMostLines = kTrophyDrawingHeight;
 // The trophy's rows and the blank one after it.
 constexpr int kTrophyRows = static_cast<int>(kTrophyDrawingHeight) + 1;
@@ -79,7 +81,7 @@ void screens::drawResults(const ResultsView& results) {
     printBesideTrophy(matchBesideTrophy(results.series, results.match, kSeriesWidth));
   } else if (isLeagueNight(results.series)) {
     printBesideTrophy(handicapLines(results.series, kSeriesWidth));
-  } else if (results.series.gameNumbers.size() > 1) {
+  } else if (nightGameCount(results.series) > 1) {
     printBesideTrophy(seriesLines(results.series, kSeriesWidth));
   }
   setTextColor(kLightGrey);

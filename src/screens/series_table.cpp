@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "console/console_operations.h"
+#include "platform/text/text_alignment.h"
 #include "screens/best_sentence.h"
 
 namespace {
@@ -19,11 +20,6 @@ int digitsOf(std::int32_t value) {
 }
 
 // `text` right-aligned in `width` columns.
-std::string rightAligned(std::string_view text, int width) {
-  const int pad = std::max(0, width - columnWidth(text));
-  return std::string(static_cast<std::size_t>(pad), ' ') + std::string(text);
-}
-
 struct Columns {
   int name = 0;
   std::vector<int> games;  // of the shown games
@@ -38,7 +34,8 @@ struct Columns {
   }
 };
 
-// As many of the latest games as fit in `width`, at least the last one.
+// As many of the latest games as fit in `width`, at least the last one: taken
+// from the newest back, each game's column once.
 Columns columnsOf(const NightSeries& series, int width) {
   Columns columns;
   columns.name = static_cast<int>(kGameHead.size());
@@ -48,21 +45,23 @@ Columns columnsOf(const NightSeries& series, int width) {
     columns.total = std::max(columns.total, digitsOf(seriesTotal(bowler)));
   }
   const std::size_t count = series.gameNumbers.size();
-  for (std::size_t shown = count; shown > 0; --shown) {
-    columns.firstShown = count - shown;
-    columns.games.clear();
-    for (std::size_t game = columns.firstShown; game < count; ++game) {
-      columns.games.push_back(std::max(kScoreWidth, digitsOf(series.gameNumbers[game])));
-    }
-    if (columns.lineWidth() <= width || shown == 1) break;
+  int lineWidth = columns.lineWidth();
+  columns.firstShown = count;
+  while (columns.firstShown > 0) {
+    const int game = std::max(kScoreWidth, digitsOf(series.gameNumbers[columns.firstShown - 1]));
+    if (lineWidth + 1 + game > width && columns.firstShown < count) break;
+    lineWidth += 1 + game;
+    --columns.firstShown;
+    columns.games.push_back(game);
   }
+  std::reverse(columns.games.begin(), columns.games.end());
   return columns;
 }
 
 std::string headingOf(const NightSeries& series, const Columns& columns) {
-  const std::size_t count = series.gameNumbers.size();
+  const auto count = static_cast<std::size_t>(nightGameCount(series));
   std::string heading = "Night's series: " + std::to_string(count) + " games";
-  const std::size_t shown = count - columns.firstShown;
+  const std::size_t shown = series.gameNumbers.size() - columns.firstShown;
   if (shown < count) heading += ", last " + std::to_string(shown) + " shown";
   return heading;
 }
@@ -94,14 +93,23 @@ std::string bowlerLineOf(const BowlerSeries& bowler, const Columns& columns) {
 }  // namespace
 
 std::int32_t seriesTotal(const BowlerSeries& bowler) {
-  std::int32_t total = 0;
+  std::int32_t total = bowler.earlierTotal;
   for (const std::int32_t score : bowler.scores) total += score;
   return total;
 }
 
+std::int32_t seriesGameCount(const BowlerSeries& bowler) {
+  return bowler.earlierGames + static_cast<std::int32_t>(bowler.scores.size());
+}
+
+std::int32_t nightGameCount(const NightSeries& series) {
+  return series.earlierGames + static_cast<std::int32_t>(series.gameNumbers.size());
+}
+
 std::int32_t seriesAverage(const BowlerSeries& bowler) {
-  if (bowler.scores.empty()) return 0;
-  return seriesTotal(bowler) / static_cast<std::int32_t>(bowler.scores.size());
+  const std::int32_t games = seriesGameCount(bowler);
+  if (games == 0) return 0;
+  return seriesTotal(bowler) / games;
 }
 
 std::vector<std::string> seriesLines(const NightSeries& series, int width) {

@@ -10,6 +10,9 @@
 // fraction dropped.
 std::int32_t seriesTotal(const BowlerSeries& bowler);
 std::int32_t seriesAverage(const BowlerSeries& bowler);
+// How many games the bowler's series holds, and the night's: the earlier ones too.
+std::int32_t seriesGameCount(const BowlerSeries& bowler);
+std::int32_t nightGameCount(const NightSeries& series);
 
 // The series as the results screen shows it beside the trophy, each line at
 // most `width` columns: a heading, the column heads, a line per bowler (the

@@ -1,5 +1,6 @@
 #include "sheet/score_sheet.h"
 
+#include "platform/text/listed_names.h"
 #include "sheet/csv_text.h"
 #include "sheet/night_identity.h"
 #include "sheet/sheet_rows.h"
@@ -113,11 +114,9 @@ std::string ScoreSheet::leadFor(std::int64_t size, std::string& reason) const {
 
 std::string ScoreSheet::unwrittenReport() const {
   if (unwritten_.empty()) return "";
-  std::string games = unwritten_.size() == 1 ? "game " : "games ";
-  for (std::size_t index = 0; index < unwritten_.size(); ++index) {
-    if (index > 0) games += index + 1 == unwritten_.size() ? " and " : ", ";
-    games += std::to_string(unwritten_[index].number);
-  }
+  std::vector<std::string> numbers;
+  for (const UnwrittenGame& game : unwritten_) numbers.push_back(std::to_string(game.number));
+  const std::string games = (numbers.size() == 1 ? "game " : "games ") + listedNames(numbers);
   std::string report = "tenvale: " + games + " could not be written to the score sheet " +
                        quotedFileName(path_) + ": " + lastReason_ + "\n";
   // The rows as CSV under their header, for the user to paste into the sheet.

@@ -92,6 +92,14 @@ std::string playBalls(const std::vector<Ball>& balls, Player& player) {
 }
 
 // A row of a bowled game: the balls a whole game, its frames and score theirs.
+// "f1" to "f10". Appended, not `"f" + ...`: at -O3 that trips a false
+// -Wrestrict of GCC 12.
+std::string frameColumnName(std::size_t frame) {
+  std::string name = "f";
+  name += std::to_string(frame + 1);
+  return name;
+}
+
 RowFault checkBowledGame(std::span<const std::string> fields, GameBowler& bowler) {
   if (!readBalls(field(fields, SheetColumn::Balls), bowler.balls)) {
     return faultIn(SheetColumn::Balls, "not pin counts 0 to 10 and F, one blank between");
@@ -104,8 +112,7 @@ RowFault checkBowledGame(std::span<const std::string> fields, GameBowler& bowler
     const std::string written = fields[frameColumn(frame)];
     const std::string played = frameNotation(frames[frame]);
     if (written != played) {
-      return {"f" + std::to_string(frame + 1),
-              "'" + written + "' where the balls give '" + played + "'"};
+      return {frameColumnName(frame), "'" + written + "' where the balls give '" + played + "'"};
     }
   }
   const std::string& scoreText = field(fields, SheetColumn::Score);
@@ -123,7 +130,7 @@ RowFault checkBowledGame(std::span<const std::string> fields, GameBowler& bowler
 RowFault checkSetScore(std::span<const std::string> fields, GameBowler& bowler) {
   for (std::size_t frame = 0; frame < kFrameCount; ++frame) {
     if (!fields[frameColumn(frame)].empty()) {
-      return {"f" + std::to_string(frame + 1), "a frame where nothing was bowled"};
+      return {frameColumnName(frame), "a frame where nothing was bowled"};
     }
   }
   if (!field(fields, SheetColumn::Balls).empty()) {

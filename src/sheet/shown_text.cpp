@@ -3,16 +3,24 @@
 #include <cstdio>
 
 #include "platform/text/text_characters.h"
+#include "platform/text/text_encoding.h"
 #include "platform/text/utf8_encoding.h"
 
 namespace {
 
 // The sheet is UTF-8 whatever the locale.
 constexpr bool kUtf8 = true;
-constexpr char32_t kReplacement = U'\uFFFD';
 
+// A replacement read from the text is shown as it is only where the text
+// holds one itself, not where it stands for what cannot be shown.
 bool showsAsIs(const TextCharacter& read, std::string_view text) {
-  return !(read.character == kReplacement && text.substr(0, read.length) != "\xEF\xBF\xBD");
+  static const std::string kReplacementText = [] {
+    std::string encoded;
+    appendUtf8(encoded, kReplacementCharacter);
+    return encoded;
+  }();
+  return !(read.character == kReplacementCharacter &&
+           text.substr(0, read.length) != kReplacementText);
 }
 
 std::string hexBytes(std::string_view bytes) {
@@ -37,7 +45,7 @@ std::string wellFormedText(std::string_view text) {
   while (!text.empty()) {
     const TextCharacter read = readCharacter(text, kUtf8);
     if (isIllFormed(read, text)) {
-      appendUtf8(formed, kReplacement);
+      appendUtf8(formed, kReplacementCharacter);
     } else {
       formed += text.substr(0, read.length);
     }
@@ -71,7 +79,7 @@ std::string replacedText(std::string_view text) {
     if (showsAsIs(read, text)) {
       shown += text.substr(0, read.length);
     } else {
-      appendUtf8(shown, kReplacement);
+      appendUtf8(shown, kReplacementCharacter);
     }
     text.remove_prefix(read.length);
   }
@@ -79,11 +87,5 @@ std::string replacedText(std::string_view text) {
 }
 
 int shownWidth(std::string_view text) {
-  int columns = 0;
-  while (!text.empty()) {
-    const TextCharacter read = readCharacter(text, kUtf8);
-    columns += read.width == CharacterWidth::Wide ? 2 : read.width == CharacterWidth::Mark ? 0 : 1;
-    text.remove_prefix(read.length);
-  }
-  return columns;
+  return textWidth(text, kUtf8);
 }

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/text/text_alignment.h"
 #include "sheet/sheet_reading.h"
 #include "sheet/shown_text.h"
 
 namespace {
+
+// Names are measured as the sheet holds them: UTF-8 whatever the locale.
+constexpr bool kSheetText = true;
 
 struct Heading {
   const char* text;
@@ -41,22 +45,15 @@ typename Map::mapped_type& entryOf(Map& map, const std::string& key) {
   return map.emplace(key, typename Map::mapped_type{}).first->second;
 }
 
-std::string padded(const std::string& text, int width) {
-  return text + std::string(static_cast<std::size_t>(std::max(0, width - shownWidth(text))), ' ');
-}
-
-std::string rightAligned(const std::string& text, int width) {
-  return std::string(static_cast<std::size_t>(std::max(0, width - shownWidth(text))), ' ') + text;
-}
-
 using NumberWidths = std::array<int, kNumberColumns>;
 
 std::string line(const std::string& bowler, int nameWidth,
                  const std::array<std::string, kNumberColumns>& numbers,
                  const NumberWidths& widths) {
-  std::string text = padded(bowler, nameWidth);
+  std::string text = leftAligned(bowler, nameWidth, kSheetText);
   for (std::size_t column = 0; column < numbers.size(); ++column) {
-    text += std::string(kColumnGap, ' ') + rightAligned(numbers[column], widths[column]);
+    text +=
+        std::string(kColumnGap, ' ') + rightAligned(numbers[column], widths[column], kSheetText);
   }
   return text + "\n";
 }

@@ -18,7 +18,7 @@ struct ArgumentsCase {
 // The two systems' conventions as their users know them.
 constexpr SystemConventions kPosix{"Ctrl-D", "130", "man 6 tenvale", false};
 constexpr SystemConventions kWindows{"Ctrl-Z then Enter", "0xC000013A",
-                                     "README.md, beside tenvale.exe", true};
+                                     "tenvale.html, beside tenvale.exe", true};
 
 CommandLine read(const std::vector<const char*>& arguments,
                  const SystemConventions& system = systemConventions()) {
@@ -296,7 +296,7 @@ TEST(CommandLine, TheUsageSaysEachSystemsKeysStatusAndManual) {
        {"\nCtrl-C quits at once (exit status 0xC000013A); Ctrl-Z then Enter ends the\n"
         "input, and the balls still to come count as 0 pins.\n\n",
         "\n  -h, --help, /?        show this help and exit\n",
-        "\nThe manual: README.md, beside tenvale.exe\n"}) {
+        "\nThe manual: tenvale.html, beside tenvale.exe\n"}) {
     EXPECT_NE(windows.find(line), std::string::npos) << line;
   }
   EXPECT_EQ(posix.find("/?"), std::string::npos);

@@ -2,7 +2,7 @@
 # The options and the exit statuses of the built program: --help and --version
 # answer on standard output with 0, a bad argument complains on standard error
 # with 2, and no argument at all is the game. The Windows build (TENVALE_SYSTEM
-# set to windows) names its README as the manual and takes "/?" for --help.
+# set to windows) names its HTML manual and takes "/?" for --help.
 set -uo pipefail
 # The arguments below are split into words, never expanded as file names ("/?").
 set -f
@@ -31,11 +31,11 @@ expect_line() { grep -q -x -F -- "$2" "$workdir/$1" || fail "no line \"$2\" in $
 
 helps=(--help -h "--version --help")
 bads=(--bogus -x --hel --help=1 Ann "-- --help")
-manual="The manual: man 6 tenvale"
+manual="The manual: man 6 tenvale, or in a clone of the sources man -l doc/tenvale.6"
 if [ "${TENVALE_SYSTEM:-}" = windows ]; then
   helps+=("/?" "--version /?")
   bads+=("-- /?" "/h")
-  manual="The manual: README.md, beside tenvale.exe"
+  manual="The manual: tenvale.html, beside tenvale.exe"
 else
   bads+=("/?")
 fi

@@ -7,6 +7,7 @@
 
 #include "game/game_script.h"
 #include "run/application.h"
+#include "run/told_nights.h"
 #include "scoring/scoring_test_support.h"
 #include "support/console_fixture.h"
 
@@ -68,26 +69,31 @@ TEST(LeagueNight, HandicapsAreReckonedAtTheNightsStartAndKeptWhileItsGamesChange
   ConsoleFixture console;
   console.type(typed);
   AveragesSoFar sheet;
-  const RunOutcome outcome = playWholeRun(
-      [&sheet](const FinishedGame& game) { sheet.add(game); },
+  std::vector<FinishedGame> told;
+  playWholeRun(
+      [&sheet, &told](const FinishedGame& game) {
+        sheet.add(game);
+        told.push_back(game);
+      },
       [&sheet](const std::vector<std::string>& bowlers) { return sheet.handicaps(bowlers); });
 
   EXPECT_EQ(sheet.asked, 2);
-  ASSERT_EQ(outcome.run.nights.size(), 2u);
-  const Night& first = outcome.run.nights[0];
-  ASSERT_EQ(first.games.size(), 3u);
-  for (const FinishedGame& game : first.games) {
+  const std::vector<std::vector<FinishedGame>> nights = nightsOf(told);
+  ASSERT_EQ(nights.size(), 2u);
+  const std::vector<FinishedGame>& first = nights[0];
+  ASSERT_EQ(first.size(), 3u);
+  for (const FinishedGame& game : first) {
     // Neither had a game at the night's start: no handicap all night long.
     EXPECT_EQ(game.bowlers[0].handicap, 0);
     EXPECT_EQ(game.bowlers[1].handicap, 0);
   }
   // Ann 180 / 3 = 60: (220 - 60) x 90% = 144; Bob 40: 162. In the order of
   // the second registration.
-  const Night& second = outcome.run.nights[1];
-  ASSERT_EQ(second.games.size(), 1u);
-  EXPECT_EQ(second.games[0].bowlers[0].name, "Bob");
-  EXPECT_EQ(second.games[0].bowlers[0].handicap, 162);
-  EXPECT_EQ(second.games[0].bowlers[1].handicap, 144);
+  const std::vector<FinishedGame>& second = nights[1];
+  ASSERT_EQ(second.size(), 1u);
+  EXPECT_EQ(second[0].bowlers[0].name, "Bob");
+  EXPECT_EQ(second[0].bowlers[0].handicap, 162);
+  EXPECT_EQ(second[0].bowlers[1].handicap, 144);
 
   // The last results screen: the league table beside the trophy, from row
   // 3n + 7 at column 34: Bob 20 + 162 = 182, Ann 20 + 144 = 164.
@@ -107,11 +113,13 @@ TEST(LeagueNight, HandicapsAreReckonedAtTheNightsStartAndKeptWhileItsGamesChange
 TEST(LeagueNight, WithoutALeagueNoGameHasAHandicap) {
   ConsoleFixture console;
   console.type(gameScript({{"Ann", openGame(3)}}));
-  const RunOutcome outcome = playWholeRun();
-  ASSERT_EQ(outcome.run.nights.size(), 1u);
-  EXPECT_FALSE(outcome.run.nights[0].handicaps);
-  ASSERT_EQ(outcome.run.nights[0].games.size(), 1u);
-  EXPECT_EQ(outcome.run.nights[0].games[0].bowlers[0].handicap, std::nullopt);
+  std::vector<FinishedGame> told;
+  const RunOutcome outcome =
+      playWholeRun([&told](const FinishedGame& game) { told.push_back(game); });
+  ASSERT_TRUE(outcome.run.night);
+  EXPECT_FALSE(outcome.run.night->handicaps);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].bowlers[0].handicap, std::nullopt);
 }
 
 }  // namespace

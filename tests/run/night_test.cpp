@@ -6,8 +6,10 @@
 
 #include "game/game_script.h"
 #include "run/application.h"
+#include "run/told_nights.h"
 #include "scoring/scoring_test_support.h"
 #include "screens/series_table.h"
+#include "sheet/night_identity.h"
 #include "support/console_fixture.h"
 
 namespace {
@@ -137,11 +139,6 @@ std::vector<NightCase> nightCases() {
   return cases;
 }
 
-struct Told {
-  std::vector<std::string> bowlers;
-  FinishedGame game;
-};
-
 std::vector<std::string> wordsOf(const std::string& text) {
   std::vector<std::string> words;
   std::string word;
@@ -187,44 +184,44 @@ void expectSeriesShown(const ScreenBuffer& screen, const ExpectedNight& night) {
   }
 }
 
-TEST(Night, SameKeepsTheBowlersAndTheRunKeepsEachNightsFinalGames) {
+TEST(Night, SameKeepsTheBowlersAndTheRunTellsEachNightsFinalGames) {
   for (const NightCase& test : nightCases()) {
     SCOPED_TRACE(test.name);
     ConsoleFixture console;
     console.type(test.typed);
-    std::vector<Told> told;
-    const RunOutcome outcome = playWholeRun([&](const FinishedGame& game) {
-      std::vector<std::string> names;
-      for (const GameBowler& bowler : game.bowlers) names.push_back(bowler.name);
-      told.push_back({names, game});
-    });
+    std::vector<FinishedGame> told;
+    const RunOutcome outcome =
+        playWholeRun([&](const FinishedGame& game) { told.push_back(game); });
     EXPECT_EQ(outcome.game.gameNumber, test.lastGameNumber);
-    ASSERT_EQ(outcome.run.nights.size(), test.nights.size());
-    std::size_t finals = 0;
+    const std::vector<std::vector<FinishedGame>> nights = nightsOf(told);
+    ASSERT_EQ(nights.size(), test.nights.size());
     for (std::size_t n = 0; n < test.nights.size(); ++n) {
-      const Night& night = outcome.run.nights[n];
+      const std::vector<FinishedGame>& night = nights[n];
       const ExpectedNight& expected = test.nights[n];
-      EXPECT_EQ(night.bowlers, expected.names);
-      ASSERT_EQ(night.games.size(), expected.games.size());
+      ASSERT_EQ(night.size(), expected.games.size());
+      EXPECT_TRUE(isNightIdentity(night.front().night)) << night.front().night;
       for (std::size_t g = 0; g < expected.games.size(); ++g) {
-        const FinishedGame& game = night.games[g];
+        const FinishedGame& game = night[g];
         EXPECT_EQ(game.game, expected.gameNumbers[g]);
         EXPECT_EQ(game.lane, 1);
-        EXPECT_EQ(game.started, night.started);
+        EXPECT_EQ(game.started, night.front().started);
         ASSERT_EQ(game.bowlers.size(), expected.names.size());
         for (std::size_t b = 0; b < expected.names.size(); ++b) {
+          EXPECT_EQ(game.bowlers[b].name, expected.names[b]);
           EXPECT_EQ(game.bowlers[b].balls, asBalls(expected.games[g][b]));
           EXPECT_EQ(game.bowlers[b].score, scoreAlone(expected.games[g][b]));
         }
-        ASSERT_LT(finals, told.size());
-        EXPECT_EQ(told[finals].game, game);
-        EXPECT_EQ(told[finals++].bowlers, expected.names);
       }
       if (n > 0) {
-        EXPECT_GE(night.started, outcome.run.nights[n - 1].started);
+        EXPECT_GE(night.front().started, nights[n - 1].front().started);
+        // Registered within the same second, still two nights.
+        EXPECT_NE(night.front().night, nights[n - 1].front().night);
       }
     }
-    EXPECT_EQ(told.size(), finals);
+    // The run keeps the night it ended in, and no game of it.
+    ASSERT_TRUE(outcome.run.night);
+    EXPECT_EQ(outcome.run.night->bowlers, test.nights.back().names);
+    EXPECT_EQ(outcome.run.night->identity, told.back().night);
     const ExpectedNight& last = test.nights.back();
     if (last.games.size() > 1 && last.gameNumbers.back() == outcome.game.gameNumber) {
       expectSeriesShown(console.screen(), last);

@@ -12,6 +12,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/exit_status.h"
 #include "platform/interrupted_exit.h"
 #include "platform/no_console_device.h"
 #include "platform/output_loss.h"
@@ -31,7 +32,6 @@ namespace {
 constexpr int kStandardInput = 0;
 constexpr int kStandardOutput = 1;
 constexpr int kStandardError = 2;
-constexpr int kExitOutputLost = 1;
 // A terminal answers at once; its replies are awaited this long from the
 // query, so one that answers nothing at all costs a wait at the end only if
 // the run ends sooner.
@@ -102,7 +102,7 @@ void endRunForLostOutput(int error) {
   restoreTerminalNow();
   const std::string message = outputLossMessage(error);
   [[maybe_unused]] const ssize_t ignored = ::write(kStandardError, message.data(), message.size());
-  ::_exit(kExitOutputLost);
+  ::_exit(kExitOutputFailed);
 }
 
 std::unique_ptr<ConsoleDevice> deviceForStandardOutput() {

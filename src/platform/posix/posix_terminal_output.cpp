@@ -5,13 +5,12 @@
 
 #include <cerrno>
 
+#include "platform/console_types.h"
 #include "platform/output_loss.h"
 #include "platform/posix/terminal_signals.h"
 #include "platform/posix/write_all.h"
 
 namespace {
-
-constexpr int kLargestDimension = 32767;
 
 // Full for now (Ctrl-S, a slow terminal): waits in a way a signal wakes, so
 // that a repaint can take over.
@@ -49,8 +48,8 @@ Coord PosixTerminalOutput::windowSize() const {
   winsize size = {};
   if (::ioctl(fd_, TIOCGWINSZ, &size) != 0) return {0, 0};
   // 0 is what a terminal that never set its size reports.
-  if (size.ws_col == 0 || size.ws_row == 0 || size.ws_col > kLargestDimension ||
-      size.ws_row > kLargestDimension) {
+  if (size.ws_col == 0 || size.ws_row == 0 || size.ws_col > kLargestCoordinate ||
+      size.ws_row > kLargestCoordinate) {
     return {0, 0};
   }
   return {static_cast<std::int16_t>(size.ws_col), static_cast<std::int16_t>(size.ws_row)};

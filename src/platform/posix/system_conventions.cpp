@@ -9,7 +9,8 @@ const SystemConventions& systemConventions() {
   static constexpr SystemConventions kPosix{
       .endOfInputKeys = "Ctrl-D",
       .interruptedStatus = "130",
-      .manual = "man 6 tenvale",
+      // Installed, man finds it by name; in a clone of the sources it is a file.
+      .manual = "man 6 tenvale, or in a clone of the sources man -l doc/tenvale.6",
       .slashQuestionMarkAsksForHelp = false,
   };
   return kPosix;

@@ -6,10 +6,9 @@
 
 namespace {
 
-constexpr int kLargestDimension = 32767;
 // No console the program asks for is larger: the terminal shows a view of it,
 // so its own size is no limit.
-constexpr Coord kLargestConsole{kLargestDimension, kLargestDimension};
+constexpr Coord kLargestConsole{kLargestCoordinate, kLargestCoordinate};
 // A storm of resizes cannot hold a flush for ever.
 constexpr int kMostRepaintsPerFlush = 4;
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/text/text_encoding.h"
+#include "platform/text/utf8_encoding.h"
+
 namespace {
 
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
@@ -80,7 +83,7 @@ void InputTextDecoder::convertUtf16(bool ended) {
   utf16_.append(units, decoded_);
   if (!ended) return;
   // Half a unit at the end is no character.
-  if (!undecoded_.empty()) decoded_ += "\xEF\xBF\xBD";
+  if (!undecoded_.empty()) appendUtf8(decoded_, kReplacementCharacter);
   undecoded_.clear();
   utf16_.finish(decoded_);
   finished_ = true;

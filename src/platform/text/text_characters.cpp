@@ -56,7 +56,10 @@ TextCharacter readCharacter(std::string_view text, bool utf8) {
 }
 
 int textWidth(std::string_view text) {
-  const bool utf8 = localeIsUtf8();
+  return textWidth(text, localeIsUtf8());
+}
+
+int textWidth(std::string_view text, bool utf8) {
   int columns = 0;
   while (!text.empty()) {
     const TextCharacter read = readCharacter(text, utf8);

@@ -29,3 +29,5 @@ TextCharacter readCharacter(std::string_view text, bool utf8);
 // marks take none, wide characters two, everything else (a replacement
 // included) one.
 int textWidth(std::string_view text);
+// The same in UTF-8 (`utf8`) or a byte a character, whatever the locale.
+int textWidth(std::string_view text, bool utf8);

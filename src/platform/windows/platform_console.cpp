@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/exit_status.h"
 #include "platform/interrupted_exit.h"
 #include "platform/no_console_device.h"
 #include "platform/output_loss.h"
@@ -30,7 +31,6 @@
 namespace {
 
 constexpr int kStandardOutput = 1;
-constexpr UINT kExitOutputLost = 1;
 // A terminal answers at once; its replies are awaited this long from the
 // query, so one that answers nothing at all costs a wait at the end only if
 // the run ends sooner.
@@ -132,7 +132,7 @@ void endRunForLostOutput(int error) {
   DWORD written = 0;
   WriteFile(GetStdHandle(STD_ERROR_HANDLE), message.data(), static_cast<DWORD>(message.size()),
             &written, nullptr);
-  ExitProcess(kExitOutputLost);
+  ExitProcess(kExitOutputFailed);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ const SystemConventions& systemConventions() {
   static constexpr SystemConventions kWindows{
       .endOfInputKeys = "Ctrl-Z then Enter",
       .interruptedStatus = "0xC000013A",
-      .manual = "README.md, beside tenvale.exe",
+      .manual = "tenvale.html, beside tenvale.exe",
       .slashQuestionMarkAsksForHelp = true,
   };
   return kWindows;
