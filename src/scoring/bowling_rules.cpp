@@ -6,6 +6,7 @@ namespace {
 
 constexpr std::int32_t kStrikeBonusBalls = 2;
 constexpr std::int32_t kSpareBonusBalls = 1;
+constexpr std::size_t kFramesOwed = kStrikeBonusBalls;
 
 // After a second ball of the tenth frame that was a strike or made a spare, a
 // full rack stands again.
@@ -48,7 +49,11 @@ bool isAcceptableBall(const FrameRecord& current, std::uint32_t ballIndex, bool 
 }
 
 void creditBonus(std::vector<FrameRecord>& frames, int pins) {
-  for (FrameRecord& frame : frames) {
+  // A strike is owed the next two balls, which lie in the next two frames at
+  // most: only the last two completed frames can still be owed one.
+  const std::size_t from = frames.size() > kFramesOwed ? frames.size() - kFramesOwed : 0;
+  for (std::size_t index = from; index < frames.size(); ++index) {
+    FrameRecord& frame = frames[index];
     if (frame.extra > 0) {
       frame.score += pins;
       --frame.extra;

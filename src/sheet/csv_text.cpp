@@ -1,6 +1,7 @@
 #include "sheet/csv_text.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -12,6 +13,15 @@ constexpr char kSemicolon = ';';
 bool needsQuotes(std::string_view text, char separator) {
   return text.find_first_of("\"\r\n") != std::string_view::npos ||
          text.find(separator) != std::string_view::npos;
+}
+
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+
+// Whether any of the word's eight bytes is `byte`.
+constexpr bool holds(std::uint64_t word, char byte) {
+  const std::uint64_t matched = word ^ (kOnes * static_cast<unsigned char>(byte));
+  return ((matched - kOnes) & ~matched & kHighs) != 0;
 }
 
 }  // namespace
@@ -30,7 +40,7 @@ std::string csvField(std::string_view text, char separator, bool quoted) {
 CsvReading readCsv(std::string_view text) {
   CsvReading reading;
   CsvStream stream(
-      [&reading](int line, std::span<const std::string> fields) {
+      [&reading](int line, std::span<const std::string_view> fields) {
         reading.records.push_back({line, {fields.begin(), fields.end()}});
         return true;
       },
@@ -85,8 +95,8 @@ void CsvStream::endRecord(std::string_view lineEnd) {
       markSpecial();
     }
   }
-  if (!take_(recordLine_, std::span<const std::string>(fields_.data(), fieldCount_)))
-    stopped_ = true;
+  views_.assign(fields_.begin(), fields_.begin() + static_cast<std::ptrdiff_t>(fieldCount_));
+  if (!take_(recordLine_, views_)) stopped_ = true;
   fieldCount_ = 0;
   state_ = State::RecordStart;
   if (!lineEnd.empty()) ++line_;
@@ -100,15 +110,90 @@ bool CsvStream::fail(std::string fault) {
   return false;
 }
 
+const char* CsvStream::plainRunEnd(const char* at, const char* const end) const {
+  // Eight bytes at a time past those that cannot end the run.
+  while (end - at >= 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, at, sizeof word);
+    if (holds(word, separator_) || holds(word, '"') || holds(word, '\n') || holds(word, '\r') ||
+        (detecting_ && holds(word, kSemicolon))) {
+      break;
+    }
+    at += 8;
+  }
+  while (at < end && !special_[static_cast<unsigned char>(*at)]) ++at;
+  return at;
+}
+
+const char* CsvStream::takeWholeRecord(const char* at, const char* const end) {
+  views_.clear();
+  const auto* lineFeed =
+      static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
+  if (lineFeed == nullptr) return nullptr;
+  if (std::memchr(at, kQuote, static_cast<std::size_t>(lineFeed - at)) == nullptr) {
+    // No quotes: the line's fields are what lies between its separators.
+    const char* const contentEnd = lineFeed > at && lineFeed[-1] == '\r' ? lineFeed - 1 : lineFeed;
+    const char* fieldStart = at;
+    for (const char* byte = at; byte < contentEnd; ++byte) {
+      if (*byte == separator_) {
+        views_.emplace_back(fieldStart, static_cast<std::size_t>(byte - fieldStart));
+        fieldStart = byte + 1;
+      }
+    }
+    views_.emplace_back(fieldStart, static_cast<std::size_t>(contentEnd - fieldStart));
+    return lineFeed + 1;
+  }
+  for (;;) {
+    const char* fieldEnd = at;
+    if (at < end && *at == kQuote) {
+      // Quoted, without a doubled quote or a line break inside.
+      const void* found = std::memchr(at + 1, kQuote, static_cast<std::size_t>(end - at - 1));
+      if (found == nullptr) return nullptr;
+      fieldEnd = static_cast<const char*>(found);
+      if (fieldEnd + 1 < end && fieldEnd[1] == kQuote) return nullptr;
+      if (std::memchr(at + 1, '\n', static_cast<std::size_t>(fieldEnd - at - 1)) != nullptr) {
+        return nullptr;
+      }
+      views_.emplace_back(at + 1, static_cast<std::size_t>(fieldEnd - at - 1));
+      at = fieldEnd + 1;
+    } else {
+      fieldEnd = plainRunEnd(at, end);
+      views_.emplace_back(at, static_cast<std::size_t>(fieldEnd - at));
+      at = fieldEnd;
+    }
+    if (at == end) return nullptr;
+    if (*at == separator_) {
+      ++at;
+      continue;
+    }
+    if (*at == '\n') return at + 1;
+    if (*at == '\r' && at + 1 < end && at[1] == '\n') return at + 2;
+    // A quote inside a field, text after a closing quote, a carriage return
+    // alone: the byte-at-a-time reading says what it is.
+    return nullptr;
+  }
+}
+
 bool CsvStream::feed(std::string_view bytes) {
   const char* at = bytes.data();
   const char* const end = at + bytes.size();
   while (at < end && !stopped_) {
     switch (state_) {
-      case State::RecordStart:
+      case State::RecordStart: {
+        // Once the first record has told the separator and line end.
+        const char* recordEnd = records_ > 0 ? takeWholeRecord(at, end) : nullptr;
+        if (recordEnd != nullptr) {
+          ++records_;
+          if (!take_(recordLine_, views_)) stopped_ = true;
+          ++line_;
+          recordLine_ = line_;
+          at = recordEnd;
+          break;
+        }
         openField();
         state_ = State::FieldStart;
         break;
+      }
       case State::FieldStart:
         if (*at == kQuote) {
           ++at;
@@ -119,8 +204,7 @@ bool CsvStream::feed(std::string_view bytes) {
         }
         break;
       case State::Plain: {
-        const char* run = at;
-        while (run < end && !special_[static_cast<unsigned char>(*run)]) ++run;
+        const char* run = plainRunEnd(at, end);
         fields_[fieldCount_ - 1].append(at, run);
         at = run;
         if (at == end) break;

@@ -38,8 +38,9 @@ CsvReading readCsv(std::string_view text);
 // handed on at once and forgotten, so that memory holds one record.
 class CsvStream {
  public:
-  // A record's first line and fields; false stops the reading.
-  using RecordTaker = std::function<bool(int line, std::span<const std::string> fields)>;
+  // A record's first line and fields, good until the call returns; false
+  // stops the reading.
+  using RecordTaker = std::function<bool(int line, std::span<const std::string_view> fields)>;
 
   // With `detectSeparator`, the first record's first comma or semicolon
   // outside quotes is the separator of the whole text; else the comma.
@@ -51,6 +52,8 @@ class CsvStream {
   bool finish();
 
   int faultLine() const { return faultLine_; }
+  // The line the reading has reached.
+  int line() const { return line_; }
   const std::string& fault() const { return fault_; }
   // The form of the first record, as seen once it has ended.
   char separator() const { return separator_; }
@@ -68,6 +71,12 @@ class CsvStream {
     QuotedReturn
   };
 
+  // A record that lies whole in `bytes` from `at`, as views into them: the
+  // usual case, read without a copy. The end of the record, or null when it
+  // is for the byte-at-a-time reading.
+  const char* takeWholeRecord(const char* at, const char* end);
+  // The first byte from `at` that ends a field's plain run, or `end`.
+  const char* plainRunEnd(const char* at, const char* end) const;
   void openField();
   void endField(char separator);
   void endRecord(std::string_view lineEnd);
@@ -81,7 +90,8 @@ class CsvStream {
   bool special_[256] = {};  // the bytes that end a plain run
   State state_ = State::RecordStart;
   std::vector<std::string> fields_;  // kept between records for their capacity
-  std::size_t fieldCount_ = 0;       // of the record being read
+  std::vector<std::string_view> views_;
+  std::size_t fieldCount_ = 0;  // of the record being read
   int line_ = 1;
   int recordLine_ = 1;
   int records_ = 0;

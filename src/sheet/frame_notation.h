@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,12 @@
 // two otherwise, and the tenth frame's two or three. Balls past a complete
 // game are left out; a frame the balls do not reach is empty.
 std::array<std::vector<Ball>, kFrameCount> splitFrames(const std::vector<Ball>& balls);
+// The same frames as views into `balls`, for reading many games without a copy.
+std::array<std::span<const Ball>, kFrameCount> frameSpans(std::span<const Ball> balls);
 
 // One frame as a paper score sheet writes it: "X" a strike, "7/" a spare
 // ("-/" after a miss, "F/" after a foul), "72", "7-" or "F7" an open frame; in
 // the tenth frame each rack's balls the same way, as in "X9/", "XXX" or "8/7".
-std::string frameNotation(const std::vector<Ball>& frame);
+std::string frameNotation(std::span<const Ball> frame);
+// The same after what `notation` holds.
+void appendFrameNotation(std::string& notation, std::span<const Ball> frame);

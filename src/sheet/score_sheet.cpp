@@ -30,10 +30,10 @@ std::string readThrough(const SharedFile& file, SheetReader& reader) {
 SheetReading readLocked(SharedFile& file, const EntryVisitor& visit) {
   SheetReader reader(visit);
   const FileOutcome locked = file.lock();
-  if (!locked.done) return {SheetForm{}, false, 0, locked.reason};
+  if (!locked.done) return {SheetForm{}, false, 0, locked.reason, ""};
   const std::string reason = readThrough(file, reader);
   file.unlock();
-  if (!reason.empty()) return {SheetForm{}, false, 0, reason};
+  if (!reason.empty()) return {SheetForm{}, false, 0, reason, ""};
   return reader.finish();
 }
 
@@ -47,9 +47,8 @@ SheetOpening ScoreSheet::open(const std::string& path) {
     if (reading.faultLine == 1 && reading.fault == kNotTheHeader) {
       return {std::nullopt, refusal(path, "its first line is not the score sheet's header")};
     }
-    const std::string where =
-        reading.faultLine == 0 ? "" : "line " + std::to_string(reading.faultLine) + ": ";
-    return {std::nullopt, refusal(path, where + reading.fault)};
+    return {std::nullopt,
+            refusal(path, reading.faultLine == 0 ? reading.fault : placedFault(reading))};
   }
   return {ScoreSheet(std::move(*opening.file), path, reading.form, !reading.hasHeader), ""};
 }

@@ -22,7 +22,7 @@ constexpr std::array<KindName, 4> kKinds = {{{ScoreKind::Bowled, "bowled"},
                                              {ScoreKind::Vacancy, "vacancy"},
                                              {ScoreKind::Substitute, "substitute"}}};
 
-const std::string& field(std::span<const std::string> fields, SheetColumn column) {
+std::string_view field(std::span<const std::string_view> fields, SheetColumn column) {
   return fields[columnIndex(column)];
 }
 
@@ -37,10 +37,16 @@ RowFault faultIn(SheetColumn column, std::string why) {
 // Plain decimal digits, no sign, from `lowest` to `highest`.
 bool readNumber(std::string_view text, std::int32_t lowest, std::int32_t highest,
                 std::int32_t& value) {
-  if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return false;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size() && value >= lowest &&
-         value <= highest;
+  // Ten digits or fewer fit in 64 bits whatever they are.
+  if (text.empty() || text.size() > 10) return false;
+  std::int64_t number = 0;
+  for (const char digit : text) {
+    if (digit < '0' || digit > '9') return false;
+    number = number * 10 + (digit - '0');
+  }
+  if (number < lowest || number > highest) return false;
+  value = static_cast<std::int32_t>(number);
+  return true;
 }
 
 bool readSignedNumber(std::string_view text, std::int32_t largest, std::int32_t& value) {
@@ -54,34 +60,37 @@ bool readSignedNumber(std::string_view text, std::int32_t largest, std::int32_t&
 // Pin counts and F, one blank between each.
 bool readBalls(std::string_view text, std::vector<Ball>& balls) {
   balls.clear();
-  while (!text.empty()) {
-    const std::size_t blank = text.find(' ');
-    const std::string_view ball = text.substr(0, blank);
-    std::int32_t pins = 0;
-    if (ball == kFoulText) {
+  if (text.empty()) return true;
+  std::size_t at = 0;
+  for (;;) {
+    if (at < text.size() && text[at] == kFoulText[0]) {
       balls.push_back({0, true});
-    } else if (readNumber(ball, 0, kPinCount, pins)) {
-      balls.push_back({pins, false});
+      ++at;
     } else {
-      return false;
+      // 0 to 10: one digit, or "10".
+      if (at >= text.size() || text[at] < '0' || text[at] > '9') return false;
+      int pins = text[at++] - '0';
+      if (pins == 1 && at < text.size() && text[at] == '0') {
+        pins = kPinCount;
+        ++at;
+      }
+      balls.push_back({pins, false});
     }
-    if (blank == std::string_view::npos) break;
-    text.remove_prefix(blank + 1);
-    if (text.empty()) return false;
+    if (at == text.size()) return true;
+    if (text[at] != ' ' || ++at == text.size()) return false;
   }
-  return true;
 }
 
 // The balls bowled by the rules, one after another, as the game took them.
 // On a fault, why; else the player holds the ten frames.
 std::string playBalls(const std::vector<Ball>& balls, Player& player) {
+  const auto named = [](std::size_t index) { return "ball " + std::to_string(index + 1); };
   for (std::size_t index = 0; index < balls.size(); ++index) {
     const Ball& ball = balls[index];
-    const std::string number = "ball " + std::to_string(index + 1);
-    if (player.frames.size() == kFrameCount) return number + " comes after the game's end";
+    if (player.frames.size() == kFrameCount) return named(index) + " comes after the game's end";
     const auto frameNumber = static_cast<std::int32_t>(player.frames.size() + 1);
     if (!ball.foul && !player.accepts(frameNumber, ball.pins)) {
-      return number + " (" + std::to_string(ball.pins) + ") is more pins than were standing";
+      return named(index) + " (" + std::to_string(ball.pins) + ") is more pins than were standing";
     }
     player.bowl(frameNumber, ball);
   }
@@ -89,6 +98,15 @@ std::string playBalls(const std::vector<Ball>& balls, Player& player) {
     return "the balls end in frame " + std::to_string(player.frames.size() + 1);
   }
   return "";
+}
+
+// A frame's few characters, compared without a call.
+bool sameText(std::string_view left, std::string_view right) {
+  if (left.size() != right.size()) return false;
+  for (std::size_t index = 0; index < left.size(); ++index) {
+    if (left[index] != right[index]) return false;
+  }
+  return true;
 }
 
 // A row of a bowled game: the balls a whole game, its frames and score theirs.
@@ -100,34 +118,38 @@ std::string frameColumnName(std::size_t frame) {
   return name;
 }
 
-RowFault checkBowledGame(std::span<const std::string> fields, GameBowler& bowler) {
+RowFault checkBowledGame(std::span<const std::string_view> fields, GameBowler& bowler) {
   if (!readBalls(field(fields, SheetColumn::Balls), bowler.balls)) {
     return faultIn(SheetColumn::Balls, "not pin counts 0 to 10 and F, one blank between");
   }
   Player player;
+  player.frames.reserve(kFrameCount);
   const std::string fault = playBalls(bowler.balls, player);
   if (!fault.empty()) return faultIn(SheetColumn::Balls, fault);
-  const auto frames = splitFrames(bowler.balls);
+  const auto frames = frameSpans(bowler.balls);
+  std::string played;  // a frame's notation takes three characters at most: no allocation
   for (std::size_t frame = 0; frame < kFrameCount; ++frame) {
-    const std::string written = fields[frameColumn(frame)];
-    const std::string played = frameNotation(frames[frame]);
-    if (written != played) {
-      return {frameColumnName(frame), "'" + written + "' where the balls give '" + played + "'"};
+    const std::string_view written = fields[frameColumn(frame)];
+    played.clear();
+    appendFrameNotation(played, frames[frame]);
+    if (!sameText(written, played)) {
+      return {frameColumnName(frame),
+              "'" + std::string(written) + "' where the balls give '" + played + "'"};
     }
   }
-  const std::string& scoreText = field(fields, SheetColumn::Score);
+  const std::string_view scoreText = field(fields, SheetColumn::Score);
   if (!readNumber(scoreText, 0, kPerfectGame, bowler.score)) {
     return faultIn(SheetColumn::Score, "not a number from 0 to 300");
   }
   if (bowler.score != player.total()) {
-    return faultIn(SheetColumn::Score,
-                   scoreText + " where the balls give " + std::to_string(player.total()));
+    return faultIn(SheetColumn::Score, std::string(scoreText) + " where the balls give " +
+                                           std::to_string(player.total()));
   }
   return {};
 }
 
 // An absent bowler's or a vacancy's row: a set score, and nothing bowled.
-RowFault checkSetScore(std::span<const std::string> fields, GameBowler& bowler) {
+RowFault checkSetScore(std::span<const std::string_view> fields, GameBowler& bowler) {
   for (std::size_t frame = 0; frame < kFrameCount; ++frame) {
     if (!fields[frameColumn(frame)].empty()) {
       return {frameColumnName(frame), "a frame where nothing was bowled"};
@@ -144,11 +166,11 @@ RowFault checkSetScore(std::span<const std::string> fields, GameBowler& bowler) 
 
 // The league's columns: a kind of its words, a handicap a whole number, the
 // absent bowler named for a substitute and only for one.
-RowFault readLeagueColumns(std::span<const std::string> fields, SheetEntry& entry) {
+RowFault readLeagueColumns(std::span<const std::string_view> fields, SheetEntry& entry) {
   GameBowler& bowler = entry.bowler;
   entry.night = field(fields, SheetColumn::Night);
   if (entry.night.empty()) return faultIn(SheetColumn::Night, "no night");
-  const std::string& kind = field(fields, SheetColumn::Kind);
+  const std::string_view kind = field(fields, SheetColumn::Kind);
   entry.inLeague = !kind.empty();
   bool known = kind.empty();
   for (const KindName& name : kKinds) {
@@ -158,7 +180,7 @@ RowFault readLeagueColumns(std::span<const std::string> fields, SheetEntry& entr
     }
   }
   if (!known) return faultIn(SheetColumn::Kind, "not bowled, absent, vacancy, substitute or empty");
-  const std::string& handicap = field(fields, SheetColumn::Handicap);
+  const std::string_view handicap = field(fields, SheetColumn::Handicap);
   if (!handicap.empty()) {
     std::int32_t value = 0;
     if (!readSignedNumber(handicap, kLargestHandicap, value)) {
@@ -223,14 +245,18 @@ bool isStartedTime(std::string_view text) {
          number(17, 2) <= 60 && number(20, 2) <= 14 && number(23, 2) <= 59;
 }
 
-RowFault readEntry(std::span<const std::string> fields, SheetFormat format, SheetEntry& entry) {
+RowFault readEntry(std::span<const std::string_view> fields, SheetFormat format,
+                   SheetEntry& entry) {
   const std::size_t columns = columnCount(format);
   if (fields.size() != columns) {
     return {"", std::to_string(fields.size()) + " fields where the header has " +
                     std::to_string(columns)};
   }
-  entry.started = field(fields, SheetColumn::Started);
-  if (!isStartedTime(entry.started)) {
+  // A night's rows share their time: a text seen just before is checked already.
+  const std::string_view started = field(fields, SheetColumn::Started);
+  const bool sameStart = !entry.started.empty() && sameText(started, entry.started);
+  entry.started = started;
+  if (!sameStart && !isStartedTime(entry.started)) {
     return faultIn(SheetColumn::Started, "not a time such as 2026-12-24T20:15:03+01:00");
   }
   if (!readNumber(field(fields, SheetColumn::Lane), 1, INT32_MAX, entry.lane)) {
@@ -239,8 +265,15 @@ RowFault readEntry(std::span<const std::string> fields, SheetFormat format, Shee
   if (!readNumber(field(fields, SheetColumn::Game), 1, INT32_MAX, entry.game)) {
     return faultIn(SheetColumn::Game, "not a number from 1 up");
   }
-  entry.bowler = GameBowler{};
-  entry.bowler.name = unguardedText(field(fields, SheetColumn::Bowler));
+  // Field by field, so that the strings keep their room from row to row.
+  GameBowler& bowler = entry.bowler;
+  bowler.name = unguardedText(field(fields, SheetColumn::Bowler));
+  bowler.balls.clear();
+  bowler.score = 0;
+  bowler.handicap.reset();
+  bowler.team.clear();
+  bowler.kind = ScoreKind::Bowled;
+  bowler.standsInFor.clear();
   entry.match.clear();
   entry.inLeague = false;
   if (format == SheetFormat::League) {
@@ -248,7 +281,7 @@ RowFault readEntry(std::span<const std::string> fields, SheetFormat format, Shee
     if (!league.empty()) return league;
   } else {
     // The first format knew a night by its start and lane.
-    entry.night = entry.started + " lane " + std::to_string(entry.lane);
+    entry.night.assign(entry.started).append(" lane ").append(field(fields, SheetColumn::Lane));
   }
   if (entry.bowler.name.empty() && entry.bowler.kind != ScoreKind::Vacancy) {
     return faultIn(SheetColumn::Bowler, "no bowler");

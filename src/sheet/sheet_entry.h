@@ -30,7 +30,7 @@ struct RowFault {
 // Reads and checks one row after the header: every field well-formed, and
 // the balls a whole game by the rules whose frames and score are the ones
 // written.
-RowFault readEntry(std::span<const std::string> fields, SheetFormat format, SheetEntry& entry);
+RowFault readEntry(std::span<const std::string_view> fields, SheetFormat format, SheetEntry& entry);
 
 // A started time of the sheet's form, 2026-12-24T20:15:03+01:00, of a real
 // date and time.

@@ -8,7 +8,7 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kNotUtf8 = "not UTF-8: save it as CSV UTF-8";
 
-bool isHeaderOf(std::span<const std::string> fields, SheetFormat format) {
+bool isHeaderOf(std::span<const std::string_view> fields, SheetFormat format) {
   if (fields.size() != columnCount(format)) return false;
   for (std::size_t index = 0; index < fields.size(); ++index) {
     if (fields[index] != kSheetColumnNames[index]) return false;
@@ -21,7 +21,7 @@ bool isHeaderOf(std::span<const std::string> fields, SheetFormat format) {
 SheetReader::SheetReader(EntryVisitor visit)
     : visit_(std::move(visit)),
       csv_([this](int line,
-                  std::span<const std::string> fields) { return takeRecord(line, fields); },
+                  std::span<const std::string_view> fields) { return takeRecord(line, fields); },
            true) {}
 
 bool SheetReader::feed(std::string_view bytes) {
@@ -41,9 +41,15 @@ bool SheetReader::feed(std::string_view bytes) {
 }
 
 bool SheetReader::feedCsv(std::string_view bytes) {
-  if (csv_.feed(bytes)) return true;
-  if (reading_.done()) stop(csv_.faultLine(), csv_.fault());
-  return false;
+  // The rows before a byte that is not UTF-8 are read first, so that the
+  // fault is named on its own line.
+  const std::size_t fault = utf8_.firstFault(bytes);
+  if (!csv_.feed(bytes.substr(0, fault))) {
+    if (reading_.done()) stop(csv_.faultLine(), csv_.fault());
+    return false;
+  }
+  if (fault != std::string_view::npos) return stop(csv_.line(), std::string(kNotUtf8));
+  return true;
 }
 
 SheetReading SheetReader::finish() {
@@ -53,7 +59,11 @@ SheetReading SheetReader::finish() {
     reading_.form.byteOrderMark = start_ == kByteOrderMark;
     if (!reading_.form.byteOrderMark && !feedCsv(start_)) return reading_;
   }
-  if (!csv_.finish() && reading_.done()) stop(csv_.faultLine(), csv_.fault());
+  if (!utf8_.atCharacterEnd()) {
+    stop(csv_.line(), std::string(kNotUtf8));
+  } else if (!csv_.finish() && reading_.done()) {
+    stop(csv_.faultLine(), csv_.fault());
+  }
   return reading_;
 }
 
@@ -63,10 +73,7 @@ bool SheetReader::stop(int line, std::string fault) {
   return false;
 }
 
-bool SheetReader::takeRecord(int line, std::span<const std::string> fields) {
-  for (const std::string& field : fields) {
-    if (!isUtf8(field)) return stop(line, std::string(kNotUtf8));
-  }
+bool SheetReader::takeRecord(int line, std::span<const std::string_view> fields) {
   if (!reading_.hasHeader) {
     if (!takeHeader(fields)) return stop(line, std::string(kNotTheHeader));
     reading_.hasHeader = true;
@@ -74,15 +81,15 @@ bool SheetReader::takeRecord(int line, std::span<const std::string> fields) {
   }
   const RowFault fault = readEntry(fields, reading_.form.format, entry_);
   if (!fault.empty()) {
-    return stop(line,
-                fault.column.empty() ? fault.why : "column " + fault.column + ": " + fault.why);
+    reading_.faultColumn = fault.column;
+    return stop(line, fault.why);
   }
   entry_.line = line;
   visit_(entry_);
   return true;
 }
 
-bool SheetReader::takeHeader(std::span<const std::string> fields) {
+bool SheetReader::takeHeader(std::span<const std::string_view> fields) {
   SheetForm& form = reading_.form;
   if (isHeaderOf(fields, SheetFormat::First)) {
     form.format = SheetFormat::First;
@@ -104,6 +111,11 @@ std::string faultMessage(const std::string& path, const SheetReading& reading) {
     return "tenvale: the score sheet " + quotedFileName(path) +
            " cannot be read: " + reading.fault + "\n";
   }
-  return "tenvale: " + quotedFileName(path) + ", line " + std::to_string(reading.faultLine) + ": " +
-         reading.fault + "\n";
+  return "tenvale: " + quotedFileName(path) + ", " + placedFault(reading) + "\n";
+}
+
+std::string placedFault(const SheetReading& reading) {
+  std::string placed = "line " + std::to_string(reading.faultLine);
+  if (!reading.faultColumn.empty()) placed += ", column " + reading.faultColumn;
+  return placed + ": " + reading.fault;
 }

@@ -7,6 +7,7 @@
 #include "sheet/csv_text.h"
 #include "sheet/sheet_entry.h"
 #include "sheet/sheet_form.h"
+#include "sheet/utf8_check.h"
 
 // Each row of a sheet, handed on as it is read. The reading may still find
 // a fault in a later row: whatever was gathered from the entries must be
@@ -22,7 +23,8 @@ struct SheetReading {
   bool hasHeader = false;  // false for an empty file (or one of only a byte-order mark)
   // Line 0: the file could not be read, for the system's reason in `fault`.
   int faultLine = 0;
-  std::string fault;  // empty when every row was read and checked, else the line's fault
+  std::string fault;        // empty when every row was read and checked, else the line's fault
+  std::string faultColumn;  // the column the fault is in, when it is in one
   bool done() const { return fault.empty(); }
 };
 
@@ -39,18 +41,23 @@ class SheetReader {
   SheetReading finish();
 
  private:
-  bool takeRecord(int line, std::span<const std::string> fields);
-  bool takeHeader(std::span<const std::string> fields);
+  bool takeRecord(int line, std::span<const std::string_view> fields);
+  bool takeHeader(std::span<const std::string_view> fields);
   bool stop(int line, std::string fault);
   bool feedCsv(std::string_view bytes);
 
   EntryVisitor visit_;
   CsvStream csv_;
+  Utf8Check utf8_;
   std::string start_;  // the first bytes, until it is known whether they are a byte-order mark
   bool started_ = false;
   SheetReading reading_;
   SheetEntry entry_;
 };
+
+// Where the fault is and what: "line 4, column score: 237 where the balls
+// give 137", or "line 3: not UTF-8: save it as CSV UTF-8".
+std::string placedFault(const SheetReading& reading);
 
 // One line for standard error naming the file, the line and the fault.
 std::string faultMessage(const std::string& path, const SheetReading& reading);

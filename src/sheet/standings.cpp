@@ -71,15 +71,26 @@ std::array<std::string, kNumberColumns> numbersOf(const Standing& standing) {
 void StandingsTally::take(const SheetEntry& entry) {
   const GameBowler& bowler = entry.bowler;
   if (!countsForTheBowler(bowler.kind)) return;
-  Standing& standing = entryOf(byBowler_, bowler.name);
-  if (standing.games == 0) standing.bowler = bowler.name;
+  if (lastSeries_ == nullptr || lastNight_ != entry.night) {
+    lastSeries_ = &entryOf(series_, entry.night);
+    lastNight_ = entry.night;
+  }
+  NightPins* night = nullptr;
+  for (NightPins& pins : *lastSeries_) {
+    if (pins.standing->bowler == bowler.name) night = &pins;
+  }
+  if (night == nullptr) {
+    Standing& found = entryOf(byBowler_, bowler.name);
+    found.bowler = bowler.name;
+    night = &lastSeries_->emplace_back(NightPins{&found, 0});
+  }
+  Standing& standing = *night->standing;
   ++standing.games;
   standing.pins += bowler.score;
   standing.highGame = std::max(standing.highGame, bowler.score);
-  std::int64_t& night = entryOf(entryOf(series_, entry.night), bowler.name);
-  night += bowler.score;
+  night->pins += bowler.score;
   standing.highSeries =
-      static_cast<std::int32_t>(std::max<std::int64_t>(standing.highSeries, night));
+      static_cast<std::int32_t>(std::max<std::int64_t>(standing.highSeries, night->pins));
 }
 
 std::vector<Standing> StandingsTally::standings() const {
@@ -94,7 +105,10 @@ StandingsReading readStandings(std::string_view sheet) {
   SheetReader reader([&tally](const SheetEntry& entry) { tally.take(entry); });
   reader.feed(sheet);
   const SheetReading read = reader.finish();
-  if (!read.done()) return {{}, read.faultLine, read.fault};
+  if (!read.done()) {
+    const std::string column = read.faultColumn.empty() ? "" : "column " + read.faultColumn + ": ";
+    return {{}, read.faultLine, column + read.fault};
+  }
   return {tally.standings(), 0, ""};
 }
 

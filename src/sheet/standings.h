@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "sheet/sheet_entry.h"
@@ -25,6 +27,11 @@ struct Standing {
 // grows with the bowlers and their nights, not the rows.
 class StandingsTally {
  public:
+  StandingsTally() = default;
+  // The nights point into the bowlers' table.
+  StandingsTally(const StandingsTally&) = delete;
+  StandingsTally& operator=(const StandingsTally&) = delete;
+
   // A game bowled counts for its bowler; an absent bowler's or a vacancy's
   // set score never does.
   void take(const SheetEntry& entry);
@@ -32,9 +39,28 @@ class StandingsTally {
   std::vector<Standing> standings() const;
 
  private:
-  std::map<std::string, Standing, std::less<>> byBowler_;
+  // Found by a name's view, without a copy of it.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const {
+      return std::hash<std::string_view>{}(name);
+    }
+  };
+  template <typename Value>
+  using ByName = std::unordered_map<std::string, Value, NameHash, std::equal_to<>>;
+
+  ByName<Standing> byBowler_;
   // Each bowler's pins on each night, by the night's identity.
-  std::map<std::string, std::map<std::string, std::int64_t, std::less<>>, std::less<>> series_;
+  // A night's few bowlers and their pins, looked through in order.
+  struct NightPins {
+    Standing* standing;  // in byBowler_, whose entries stay where they are
+    std::int64_t pins;
+  };
+  using NightSeries = std::vector<NightPins>;
+  ByName<NightSeries> series_;
+  // A night's rows come together: the last night's series, found once.
+  std::string lastNight_;
+  NightSeries* lastSeries_ = nullptr;
 };
 
 struct StandingsReading {

@@ -1,44 +1,55 @@
 #include "sheet/utf8_check.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace {
 
-bool isContinuation(unsigned char byte) {
-  return (byte & 0xC0) == 0x80;
-}
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
 
 }  // namespace
 
-bool isUtf8(std::string_view bytes) {
-  const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
+std::size_t Utf8Check::firstFault(std::string_view bytes) {
+  const auto* const start = reinterpret_cast<const unsigned char*>(bytes.data());
+  const unsigned char* at = start;
   const unsigned char* const end = at + bytes.size();
   while (at < end) {
+    if (owed_ > 0) {
+      if (*at < lowest_ || *at > highest_) return static_cast<std::size_t>(at - start);
+      lowest_ = 0x80;
+      highest_ = 0xBF;
+      --owed_;
+      ++at;
+      continue;
+    }
+    // Eight bytes of ASCII at a time, the usual case.
+    if (end - at >= 8) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, at, sizeof word);
+      if ((word & kHighBits) == 0) {
+        at += 8;
+        continue;
+      }
+    }
     const unsigned char lead = *at;
     if (lead < 0x80) {
       ++at;
       continue;
     }
-    std::size_t length = 0;
-    unsigned char lowest = 0x80;   // the second byte's range, which rules out
-    unsigned char highest = 0xBF;  // overlong forms, surrogates and beyond U+10FFFF
     if (lead >= 0xC2 && lead <= 0xDF) {
-      length = 2;
+      owed_ = 1;
     } else if (lead >= 0xE0 && lead <= 0xEF) {
-      length = 3;
-      if (lead == 0xE0) lowest = 0xA0;
-      if (lead == 0xED) highest = 0x9F;
+      owed_ = 2;
+      if (lead == 0xE0) lowest_ = 0xA0;
+      if (lead == 0xED) highest_ = 0x9F;
     } else if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4;
-      if (lead == 0xF0) lowest = 0x90;
-      if (lead == 0xF4) highest = 0x8F;
+      owed_ = 3;
+      if (lead == 0xF0) lowest_ = 0x90;
+      if (lead == 0xF4) highest_ = 0x8F;
     } else {
-      return false;
+      return static_cast<std::size_t>(at - start);
     }
-    if (static_cast<std::size_t>(end - at) < length) return false;
-    if (at[1] < lowest || at[1] > highest) return false;
-    for (std::size_t next = 2; next < length; ++next) {
-      if (!isContinuation(at[next])) return false;
-    }
-    at += length;
+    ++at;
   }
-  return true;
+  return std::string_view::npos;
 }

@@ -5,26 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "league/league_fixtures.h"
+
 namespace {
 
-GameBowler bowled(const std::string& name, std::int32_t score, std::int32_t handicap) {
-  GameBowler bowler;
-  bowler.name = name;
-  bowler.score = score;
-  bowler.handicap = handicap;
-  return bowler;
-}
-
-League tuesday() {
-  League league;
-  league.name = "Tuesday";
-  league.handicap = HandicapRule{220, 90, std::nullopt, false};
-  league.establishedAfter = 3;
-  league.bowlers = {{"Ann", 150}, {"Dee", 120}, {"Eve", std::nullopt}};
-  return league;
-}
-
 TEST(BowlerStandings, EachBowlersAverageNextHandicapAndHighsScratchAndWithHandicap) {
+  League league = tuesdayLeague();
+  league.bowlers = {{"Ann", 150}, {"Dee", 120}, {"Eve", std::nullopt}};
   BowlerRecords records;
   // Ann, two games on her entering average (handicap 63): 150 + 180.
   records.add("n1", bowled("Ann", 150, 63));
@@ -33,7 +20,7 @@ TEST(BowlerStandings, EachBowlersAverageNextHandicapAndHighsScratchAndWithHandic
   records.add("n1", bowled("Bob", 200, 0));
   records.add("n2", bowled("Bob", 210, 20));
   records.add("n2", bowled("Bob", 190, 20));
-  const std::vector<BowlerStanding> standings = bowlerStandings(tuesday(), records);
+  const std::vector<BowlerStanding> standings = bowlerStandings(league, records);
   const std::vector<BowlerStanding> expected = {
       // 600 / 3 = 200: (220 - 200) x 90% = 18. Best night 400, with handicap 440.
       {"Bob", 3, 600, 200, 18, 210, 230, 400, 440},

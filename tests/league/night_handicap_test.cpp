@@ -5,27 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "league/league_fixtures.h"
+
 namespace {
-
-GameBowler bowled(const std::string& name, std::int32_t score,
-                  std::optional<std::int32_t> handicap = std::nullopt,
-                  ScoreKind kind = ScoreKind::Bowled) {
-  GameBowler bowler;
-  bowler.name = name;
-  bowler.score = score;
-  bowler.handicap = handicap;
-  bowler.kind = kind;
-  return bowler;
-}
-
-League tuesday() {
-  League league;
-  league.name = "Tuesday";
-  league.handicap = HandicapRule{220, 90, std::nullopt, false};
-  league.establishedAfter = 3;
-  league.bowlers = {{"Ann", 150}, {"Bob", std::nullopt}};
-  return league;
-}
 
 TEST(NightHandicap, TheEnteringAverageStandsUntilTheBowlersOwnIsEstablished) {
   const struct {
@@ -45,7 +27,7 @@ TEST(NightHandicap, TheEnteringAverageStandsUntilTheBowlersOwnIsEstablished) {
       {"established after none: her own from the first game", {180}, 0, 180, 36},
   };
   for (const auto& example : cases) {
-    League league = tuesday();
+    League league = tuesdayLeague();
     league.establishedAfter = example.establishedAfter;
     BowlerRecords records;
     for (const std::int32_t score : example.games) records.add("night 1", bowled("Ann", score, 63));
@@ -55,7 +37,7 @@ TEST(NightHandicap, TheEnteringAverageStandsUntilTheBowlersOwnIsEstablished) {
 }
 
 TEST(NightHandicap, ABowlerWithNeitherAverageBowlsWithoutHandicapAndTheirFirstNightEstablishesIt) {
-  const League league = tuesday();
+  const League league = tuesdayLeague();
   BowlerRecords records;
   // Bob is in the file without an average; Cyd is not in it at all.
   EXPECT_EQ(nightHandicapOf(league, records, "Bob"), (NightHandicap{std::nullopt, 0}));
@@ -70,13 +52,13 @@ TEST(NightHandicap, ABowlerWithNeitherAverageBowlsWithoutHandicapAndTheirFirstNi
 }
 
 TEST(NightHandicap, AScratchLeagueKeepsAveragesAndGivesNoHandicap) {
-  League league = tuesday();
+  League league = tuesdayLeague();
   league.handicap.reset();
   EXPECT_EQ(nightHandicapOf(league, {}, "Ann"), (NightHandicap{150, 0}));
 }
 
 TEST(NightHandicap, AbsentAndVacancyScoresNeverEnterAnAverage) {
-  const League league = tuesday();
+  const League league = tuesdayLeague();
   BowlerRecords records;
   records.add("night 1", bowled("Bob", 200, 0));
   records.add("night 1", bowled("Bob", 140, 40, ScoreKind::Absent));
