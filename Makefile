@@ -124,12 +124,14 @@ windows:
 	cmake --build --preset windows -j $(JOBS)
 
 # build/windows/tenvale-<version>-windows-x86_64.zip: tenvale.exe stripped, the
-# README and the licence; the same bytes from every build of one commit.
+# README for Windows, the manual as HTML and the licence; the same bytes from
+# every build of one commit.
 windows-zip: windows
 	cmake --build --preset windows --target windows_zip
 
-# The zip built twice from clean build directories: the same bytes; and what it
-# and its tenvale.exe hold (icon, version, manifest, no time stamp).
+# The zip built twice from clean build directories: the same bytes; what it
+# and its tenvale.exe hold (icon, version, manifest, no time stamp); and every
+# link in its pages resolves inside it.
 check-windows-zip:
 	@scripts/install-packages.sh $(WINDOWS_ZIP_CHECK_PACKAGES)
 	JOBS=$(JOBS) scripts/check-windows-zip.sh

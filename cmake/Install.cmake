@@ -1,9 +1,17 @@
 # Where `cmake --install` puts the game, its manual, its README and its licence:
-# on Windows side by side at the prefix, as the zip has them; elsewhere the GNU
+# on Windows side by side at the prefix, as the zip has them (the README for
+# Windows users, the manual as HTML); elsewhere the GNU
 # install directories, and games in games/ under the prefix as Debian has them.
 if(WIN32)
+  # The README written for Windows, and the manual as a page a browser opens.
+  find_program(TENVALE_MANDOC mandoc REQUIRED)
+  set(manual_page ${CMAKE_CURRENT_BINARY_DIR}/tenvale.html)
+  add_custom_command(OUTPUT ${manual_page}
+    COMMAND ${TENVALE_MANDOC} -T html ${PROJECT_SOURCE_DIR}/doc/tenvale.6 > ${manual_page}
+    DEPENDS ${PROJECT_SOURCE_DIR}/doc/tenvale.6 VERBATIM)
+  add_custom_target(tenvale_html_manual ALL DEPENDS ${manual_page})
   install(TARGETS tenvale RUNTIME DESTINATION .)
-  install(FILES README.md LICENSE DESTINATION .)
+  install(FILES packaging/windows/README.md LICENSE ${manual_page} DESTINATION .)
   return()
 endif()
 

@@ -25,7 +25,7 @@ if(WIN32)
     COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DZIP=${CMAKE_BINARY_DIR}/${folder}.zip
             -DFOLDER=${folder} "-DDATE=${TENVALE_RELEASE_DATE}"
             -P ${PROJECT_SOURCE_DIR}/cmake/PackWindowsZip.cmake
-    DEPENDS tenvale VERBATIM)
+    DEPENDS tenvale tenvale_html_manual VERBATIM)
   return()
 endif()
 

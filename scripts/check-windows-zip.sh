@@ -2,8 +2,9 @@
 # Builds the Windows zip twice, from two clean build directories (the second
 # with another umask and time zone), and holds it to what a release needs: the
 # two zips and their tenvale.exe the same bytes; the zip holding the stripped
-# tenvale.exe, the README and the licence in one folder; the .exe carrying its
-# icon, version and manifest and no time stamp.
+# tenvale.exe, the README for Windows, the manual as HTML and the licence in
+# one folder, every link of its pages resolving inside it; the .exe carrying
+# its icon, version and manifest and no time stamp.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${JOBS:-2}
@@ -28,13 +29,17 @@ folder=$(basename "$zip" .zip)
 echo "== $zip"
 unzip -lv "$zip"
 listing=$(unzip -Z1 "$zip")
-[ "$listing" = "$folder/LICENSE"$'\n'"$folder/README.md"$'\n'"$folder/tenvale.exe" ] ||
+[ "$listing" = "$folder/LICENSE"$'\n'"$folder/README.md"$'\n'"$folder/tenvale.exe"$'\n'"$folder/tenvale.html" ] ||
   { echo "FAIL: the zip holds: $listing" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 unzip -q "$zip" -d "$work"
 exe=$work/$folder/tenvale.exe
-cmp "$work/$folder/LICENSE" LICENSE && cmp "$work/$folder/README.md" README.md
+cmp "$work/$folder/LICENSE" LICENSE && cmp "$work/$folder/README.md" packaging/windows/README.md
+mandoc -T html doc/tenvale.6 | cmp - "$work/$folder/tenvale.html"
+
+echo "== the links"
+python3 scripts/check-zip-links.py "$work/$folder"
 
 echo "== tenvale.exe"
 headers=$(x86_64-w64-mingw32-objdump -p "$exe")
