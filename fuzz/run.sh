@@ -13,7 +13,7 @@ duration=${1:-60}
 workers=${FUZZ_WORKERS:-1}
 shift || true
 fuzzers=("$@")
-[ ${#fuzzers[@]} -eq 0 ] && fuzzers=(game_input_fuzzer render_fuzzer league_file_fuzzer)
+[ ${#fuzzers[@]} -eq 0 ] && fuzzers=(game_input_fuzzer render_fuzzer sheet_reader_fuzzer league_file_fuzzer)
 
 make --no-print-directory fuzz >/dev/null
 # AddressSanitizer's quarantine of freed memory would otherwise count against
@@ -28,8 +28,12 @@ for fuzzer in "${fuzzers[@]}"; do
     continue
   fi
   mkdir -p "fuzz/corpus-$fuzzer"
-  seeds=fuzz/corpus
-  [ "$fuzzer" = league_file_fuzzer ] && seeds=fuzz/league_corpus
+  # Each fuzzer's seeds, as fuzz/CMakeLists.txt gives them.
+  case $fuzzer in
+    sheet_reader_fuzzer) seeds=fuzz/sheet_corpus ;;
+    league_file_fuzzer) seeds=fuzz/league_corpus ;;
+    *) seeds=fuzz/corpus ;;
+  esac
   log=build/fuzz/findings/$fuzzer.log
   echo "$fuzzer: ${duration}s, log in $log"
   parallel=()
