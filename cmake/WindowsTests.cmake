@@ -58,6 +58,13 @@ add_test(NAME wine.windows_tests
 set_tests_properties(wine.windows_tests PROPERTIES FIXTURES_REQUIRED wine
   ENVIRONMENT "${TENVALE_WINE_ENV};TENVALE_WINE=${TENVALE_WINE}" SKIP_RETURN_CODE 77
   LABELS "windows;platform")
+# The console's size on a display narrower and shorter than the board.
+add_test(NAME wine.windows_tests_narrow
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/on_console.sh $<TARGET_FILE:windows_tests> 70 40
+    --gtest_filter=WindowsConsoleDevice.TheConsoleLayerCutsOnlyTheWindowToTheLargestWindow:WindowsConsoleDevice.WholeGamesShowWhatTheConsoleModelShows)
+set_tests_properties(wine.windows_tests_narrow PROPERTIES FIXTURES_REQUIRED wine
+  ENVIRONMENT "${TENVALE_WINE_ENV};TENVALE_WINE=${TENVALE_WINE}" SKIP_RETURN_CODE 77
+  LABELS "windows;platform")
 
 # The program under Wine, started as the end-to-end scripts start a program.
 set(TENVALE_WINE_PROGRAM ${CMAKE_BINARY_DIR}/tenvale-wine)

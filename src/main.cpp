@@ -14,6 +14,7 @@
 #include "run/application.h"
 #include "run/league_nights.h"
 #include "run/match_night.h"
+#include "sheet/game_store.h"
 #include "sheet/local_time.h"
 #include "sheet/score_sheet.h"
 #include "sheet/standings_report.h"
@@ -72,7 +73,8 @@ std::shared_ptr<MatchNight> matchOf(LeagueNights& league, const CommandLine& com
 int play(const CommandLine& commandLine) {
   const std::optional<std::string>& sheetPath = commandLine.sheetPath;
   const std::optional<std::string>& leaguePath = commandLine.leaguePath;
-  std::optional<ScoreSheet> sheet;
+  // The store the final games go to: the CSV score sheet, its one form yet.
+  std::unique_ptr<GameStore> store;
   if (sheetPath) {
     // Refused before the console is touched: no game, the file as it was.
     SheetOpening opening = ScoreSheet::open(*sheetPath);
@@ -80,7 +82,7 @@ int play(const CommandLine& commandLine) {
       std::fputs(opening.refusal.c_str(), stderr);
       return kExitBadUsage;
     }
-    sheet = std::move(opening.sheet);
+    store = std::make_unique<ScoreSheet>(std::move(*opening.sheet));
   }
   std::optional<LeagueNights> league;
   if (leaguePath) {
@@ -112,14 +114,14 @@ int play(const CommandLine& commandLine) {
   }
   startConsoleSession();
   playWholeRun(
-      [&sheet, &league](const FinishedGame& game) {
-        if (sheet) sheet->append(game);
+      [&store, &league](const FinishedGame& game) {
+        if (store) store->append(game);
         if (league) league->gameFinal(game);
       },
       std::move(handicaps), std::move(match), commandLine.lane);
   endConsoleSession();
-  if (sheet && !sheet->allWritten()) {
-    std::fputs(sheet->unwrittenReport().c_str(), stderr);
+  if (store && !store->allWritten()) {
+    std::fputs(store->unwrittenReport().c_str(), stderr);
     return kExitOutputFailed;
   }
   return kExitNormal;

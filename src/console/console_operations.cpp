@@ -27,13 +27,15 @@ void setAttributes(std::uint16_t attributes) {
   consoleDevice().setTextAttribute(attributes);
 }
 
-// One dimension's step of a resize: shrinking moves the window first, growing
-// the buffer first, so that the window never exceeds the buffer.
-bool resizeTo(Coord target) {
+// One dimension's step of a resize: the buffer to `target`, the window to as
+// much of it as the largest window shows. Shrinking moves the window first,
+// growing the buffer first, so that the window never exceeds the buffer.
+bool resizeTo(Coord target, Coord largest) {
   ConsoleDevice& device = consoleDevice();
   const ScreenBufferInfo& info = consoleState().screenInfo;
-  const WindowRect window{0, 0, static_cast<std::int16_t>(target.column - 1),
-                          static_cast<std::int16_t>(target.row - 1)};
+  const WindowRect window{0, 0,
+                          static_cast<std::int16_t>(std::min(target.column, largest.column) - 1),
+                          static_cast<std::int16_t>(std::min(target.row, largest.row) - 1)};
   const bool shrinking = target.row < info.size.row || target.column < info.size.column;
   if (shrinking) return device.setWindowRect(window) && device.setScreenBufferSize(target);
   return device.setScreenBufferSize(target) && device.setWindowRect(window);
@@ -61,17 +63,22 @@ void clearRows(int firstRow) {
   device.setCursorPosition(info.cursor);
 }
 
+// The buffer takes the size asked for, so the board never wraps in it; only
+// the window is cut to what the display can show, and the user scrolls it.
 void setConsoleSize(int width, int height) {
   readScreenInfo();
   if (width < kMinimumConsoleDimension || height < kMinimumConsoleDimension) return;
   const Coord largest = consoleDevice().largestWindowSize();
-  const std::int16_t columns = toShort(std::min<int>(width, largest.column));
-  const std::int16_t rows = toShort(std::min<int>(height, largest.row));
+  // A console that cannot tell what it can show is left as it is.
+  if (largest.column < 1 || largest.row < 1) return;
+  const Coord size{toShort(width), toShort(height)};
   const ScreenBufferInfo& info = consoleState().screenInfo;
-  if (info.size == Coord{columns, rows}) return;
+  if (info.size == size) return;
 
-  if (readScreenInfo().size.row != rows && !resizeTo({info.size.column, rows})) return;
-  if (readScreenInfo().size.column != columns) resizeTo({columns, info.size.row});
+  if (readScreenInfo().size.row != size.row && !resizeTo({info.size.column, size.row}, largest)) {
+    return;
+  }
+  if (readScreenInfo().size.column != size.column) resizeTo({size.column, info.size.row}, largest);
 }
 
 void setTitleAndSize(int width, int height, const char* title) {

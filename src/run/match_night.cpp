@@ -50,7 +50,8 @@ MatchNight::MatchNight(League league, std::optional<std::pair<std::string, std::
     : league_(std::move(league)),
       givenTeams_(std::move(teams)),
       laneTeam_(std::move(laneTeam)),
-      sources_(std::move(sources)) {}
+      sources_(std::move(sources)),
+      date_(sources_.today ? sources_.today() : "") {}
 
 std::string MatchNight::refusalAtStart() {
   if (!givenTeams_) return "";

@@ -152,17 +152,24 @@ TEST(TitleScreen, TheClearAfterTheResizeBlanksEveryCellInTheColoursInForce) {
   EXPECT_EQ(wrong, 0);
 }
 
-// Each dimension is held to the largest window on its own.
-TEST(TitleScreen, ConsoleIsMadeAsLargeAsTheDisplayAllows) {
+// The console is the size the screen asks for, so the board never wraps in
+// it; each dimension of its window is held to the largest window on its own.
+TEST(TitleScreen, ConsoleIsMadeAsAskedAndItsWindowAsLargeAsTheDisplayAllows) {
   struct ClampCase {
     Coord largest;
-    Coord whileCounting;
-    Coord withSixPlayers;
+    Coord windowWhileCounting;
+    Coord windowWithSixPlayers;
   };
   const std::vector<ClampCase> cases = {
       {{80, 100}, {80, 28}, {80, 46}},
       {{200, 40}, {84, 28}, {84, 40}},
       {{84, 46}, {84, 28}, {84, 46}},
+      {{70, 40}, {70, 28}, {70, 40}},
+  };
+  const auto windowSize = [](const ScreenBuffer& screen) {
+    const WindowRect window = screen.window();
+    return Coord{static_cast<std::int16_t>(window.right - window.left + 1),
+                 static_cast<std::int16_t>(window.bottom - window.top + 1)};
   };
   for (const ClampCase& clamp : cases) {
     SCOPED_TRACE("largest window " + std::to_string(clamp.largest.column) + " x " +
@@ -170,9 +177,12 @@ TEST(TitleScreen, ConsoleIsMadeAsLargeAsTheDisplayAllows) {
     ConsoleFixture console({84, 30}, clamp.largest);
     console.type({"6", "Ann", "Bob", "Cat", "Dan", "Eve", "Fay"});
     playWholeRun();
-    EXPECT_EQ(console.shots().at(0).size(), clamp.whileCounting);
-    EXPECT_EQ(console.shots().at(1).size(), clamp.withSixPlayers);
-    EXPECT_EQ(console.shots().back().size(), clamp.withSixPlayers);
+    EXPECT_EQ(console.shots().at(0).size(), (Coord{84, 28}));
+    EXPECT_EQ(windowSize(console.shots().at(0)), clamp.windowWhileCounting);
+    EXPECT_EQ(console.shots().at(1).size(), (Coord{84, 46}));
+    EXPECT_EQ(windowSize(console.shots().at(1)), clamp.windowWithSixPlayers);
+    EXPECT_EQ(console.shots().back().size(), (Coord{84, 46}));
+    EXPECT_EQ(windowSize(console.shots().back()), clamp.windowWithSixPlayers);
   }
 }
 

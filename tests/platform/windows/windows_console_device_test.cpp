@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <iostream>
@@ -50,18 +51,30 @@ TEST(WindowsConsoleDevice, ResizesOnlyAsTheConsoleAllows) {
   EXPECT_EQ(info.attributes, kDefaultAttributes);
 }
 
-TEST(WindowsConsoleDevice, TheConsoleLayerSizesTheConsoleWithinTheLargestWindow) {
+// The buffer takes the size asked for, larger than the display too, so that
+// the board never wraps in it; only the window is cut to the largest window.
+TEST(WindowsConsoleDevice, TheConsoleLayerCutsOnlyTheWindowToTheLargestWindow) {
   PrivateScreenBuffer console;
   installConsoleDevice(std::make_unique<WindowsConsoleDevice>(console.handle()));
   const Coord largest = consoleDevice().largestWindowSize();
   setConsoleSize(84, 40);
   EXPECT_EQ(console.info().dwSize.X, 84);
   EXPECT_EQ(console.info().dwSize.Y, 40);
-  setConsoleSize(1000, 1000);
-  EXPECT_EQ(console.info().dwSize.X, largest.column);
-  EXPECT_EQ(console.info().dwSize.Y, largest.row);
+  const int wider = largest.column + 16;
+  const int taller = largest.row + 10;
+  setConsoleSize(wider, taller);
+  EXPECT_EQ(console.info().dwSize.X, wider);
+  EXPECT_EQ(console.info().dwSize.Y, taller);
+  const SMALL_RECT window = console.info().srWindow;
+  EXPECT_EQ(window.Left, 0);
+  EXPECT_EQ(window.Top, 0);
+  EXPECT_EQ(window.Right, largest.column - 1);
+  EXPECT_EQ(window.Bottom, largest.row - 1);
   setConsoleSize(9, 30);
-  EXPECT_EQ(console.info().dwSize.X, largest.column);
+  EXPECT_EQ(console.info().dwSize.X, wider);
+  setConsoleSize(84, 30);
+  EXPECT_EQ(console.info().dwSize.X, 84);
+  EXPECT_EQ(console.info().dwSize.Y, 30);
   installConsoleDevice(nullptr);
 }
 
@@ -291,7 +304,9 @@ std::string rowsOf(const std::vector<ConsoleCell>& cells, int columns) {
 
 // Whole games through the real console functions, with ASCII and Latin names,
 // leave at every question the same cells and colours as the console model of
-// the other tests.
+// the other tests, on a display as large as this console's. On one narrower
+// than the board (wine.windows_tests_narrow) the board's rows stay whole in
+// the buffer and only the window is cut.
 TEST(WindowsConsoleDevice, WholeGamesShowWhatTheConsoleModelShows) {
   const std::vector<std::string> latinNames = {"Zo\xC3\xAB",   "Jos\xC3\xA9",   "\xC3\x85sa",
                                                "Bj\xC3\xB6rn", "\xC3\x89lodie", "Fran\xC3\xA7oise"};
@@ -299,9 +314,10 @@ TEST(WindowsConsoleDevice, WholeGamesShowWhatTheConsoleModelShows) {
     SCOPED_TRACE(players);
     const std::vector<std::string> script =
         gameScript(players, 7u + players, players == 1 ? std::vector<std::string>{} : latinNames);
-    const ScriptedGame model = playScriptedGame(script, kSize, {84, 46});
-
     PrivateScreenBuffer console;
+    const COORD largest = GetLargestConsoleWindowSize(console.handle());
+    const ScriptedGame model = playScriptedGame(script, kSize, {largest.X, largest.Y});
+
     std::vector<ConsoleShot> shots;
     installConsoleDevice(std::make_unique<EchoingConsoleDevice>(console.handle(), console, shots));
     {
@@ -320,6 +336,10 @@ TEST(WindowsConsoleDevice, WholeGamesShowWhatTheConsoleModelShows) {
           << shots[i].cursor.column << "," << shots[i].cursor.row << "):\n"
           << rowsOf(shots[i].cells, want.size().column);
     }
+    const CONSOLE_SCREEN_BUFFER_INFO info = console.info();
+    EXPECT_EQ(info.dwSize.X, 84);
+    EXPECT_EQ(info.dwSize.Y, 28 + 3 * players);
+    EXPECT_EQ(info.srWindow.Right - info.srWindow.Left + 1, std::min<int>(84, largest.X));
   }
 }
 

@@ -1,10 +1,12 @@
-// console_probe REPORT PROGRAM [ARGUMENT...]: readies a user's console as a
-// shell might leave it (a title, code pages, colours, a buffer taller than its
-// window, a line of text), runs PROGRAM on it, and writes to REPORT the
-// console's state before and after: one line a property (buffer, window,
-// colours, modes, cursor, title, code pages, text), "same" or "CHANGED", then
-// what the program left below the user's text and its exit status. Ctrl-C
-// reaches the program; the probe waits it out. Built only for the tests.
+// console_probe [--shown TEXT FILE] REPORT PROGRAM [ARGUMENT...]: readies a
+// user's console as a shell might leave it (a title, code pages, colours, a
+// buffer taller than its window, a line of text), runs PROGRAM on it, and
+// writes to REPORT the console's state before and after: one line a property
+// (buffer, window, colours, modes, cursor, title, code pages, text), "same" or
+// "CHANGED", then what the program left below the user's text and its exit
+// status. Ctrl-C reaches the program; the probe waits it out. With --shown,
+// the first time the buffer the console shows holds TEXT, its size, window
+// and rows go to FILE. Built only for the tests.
 
 #include <windows.h>
 
@@ -110,15 +112,50 @@ BOOL WINAPI waitItOut(DWORD) {
   return TRUE;
 }
 
-DWORD runProgram(int argc, wchar_t** argv) {
+struct ShownWatch {
+  std::wstring text;  // none: nothing is watched
+  const wchar_t* file = nullptr;
+};
+
+// Writes the buffer shown now to the watch's file if it holds the text.
+bool writeShownIfItHolds(const ShownWatch& watch) {
+  const HANDLE output = openConsole(L"CONOUT$");
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  GetConsoleScreenBufferInfo(output, &info);
+  std::vector<std::string> rows;
+  bool holds = false;
+  for (SHORT row = 0; row < info.dwSize.Y; ++row) {
+    rows.push_back(rowText(output, info.dwSize.X, row));
+    holds = holds || rows.back().find(narrow(watch.text)) != std::string::npos;
+  }
+  CloseHandle(output);
+  if (!holds) return false;
+  FILE* file = _wfopen(watch.file, L"wb");
+  if (file == nullptr) return false;
+  std::fprintf(file, "size: %dx%d\nwindow: %d,%d-%d,%d\n", info.dwSize.X, info.dwSize.Y,
+               info.srWindow.Left, info.srWindow.Top, info.srWindow.Right, info.srWindow.Bottom);
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    std::fprintf(file, "row %zu: %s\n", row, rows[row].c_str());
+  }
+  std::fclose(file);
+  return true;
+}
+
+DWORD runProgram(int first, int argc, wchar_t** argv, const ShownWatch& watch) {
   std::wstring command;
-  for (int i = 2; i < argc; ++i) command += std::wstring(i > 2 ? L" \"" : L"\"") + argv[i] + L"\"";
+  for (int i = first; i < argc; ++i) {
+    command += std::wstring(i > first ? L" \"" : L"\"") + argv[i] + L"\"";
+  }
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
   if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
                       &startup, &process)) {
     return 255;
+  }
+  bool watching = !watch.text.empty();
+  while (watching && WaitForSingleObject(process.hProcess, 50) == WAIT_TIMEOUT) {
+    watching = !writeShownIfItHolds(watch);
   }
   WaitForSingleObject(process.hProcess, INFINITE);
   DWORD status = 0;
@@ -131,14 +168,21 @@ DWORD runProgram(int argc, wchar_t** argv) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  if (argc < 3) return 2;
+  ShownWatch watch;
+  int first = 1;
+  if (argc > 3 && std::wstring(argv[1]) == L"--shown") {
+    watch = {argv[2], argv[3]};
+    first = 4;
+  }
+  if (argc < first + 2) return 2;
+  const wchar_t* reportFile = argv[first];
   SetConsoleCtrlHandler(waitItOut, TRUE);
   readyTheUsersConsole();
   const SHORT textRows = cursorNow().Y;
   const std::vector<Property> before = consoleState(textRows);
-  const DWORD status = runProgram(argc, argv);
+  const DWORD status = runProgram(first + 1, argc, argv, watch);
   const std::vector<Property> after = consoleState(textRows);
-  FILE* report = _wfopen(argv[1], L"wb");
+  FILE* report = _wfopen(reportFile, L"wb");
   if (report == nullptr) return 2;
   for (std::size_t i = 0; i < before.size(); ++i) {
     const bool same = before[i].value == after[i].value;
