@@ -1,9 +1,9 @@
 # A night of two games of two with --plain in an 80 x 24 tmux window, typed
 # as a bowler would: the terminal's own line editing (a Backspace), a line of
 # two answers, the marks, a foul, an undo, "score" and a refused count. Every
-# byte the game sent is text: no escape sequence, no box drawing, no line over 80 columns;
-# the lines are only appended, so the scrollback holds the whole night in
-# order, the series last.
+# byte the game sent is text: no escape sequence, no box drawing, no line
+# over 80 columns; the lines are only appended, so the scrollback holds the
+# whole night in order, the series last.
 set -u
 source "$(dirname "$0")/support/tmux_session.bash"
 tmux_setup "$@"
