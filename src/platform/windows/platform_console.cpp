@@ -140,7 +140,10 @@ void endRunForLostOutput(int error) {
 std::unique_ptr<ConsoleDevice> openOutputDevice() {
   setOutputLossAction(endRunForLostOutput);
   const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
-  if (!isConsole(output)) return std::make_unique<NoConsoleDevice>(kStandardOutput);
+  if (!isConsole(output)) {
+    installOwedWorkInterrupts();
+    return std::make_unique<NoConsoleDevice>(kStandardOutput);
+  }
   if (auto device = terminalDeviceFor(output)) return device;
   auto device = std::make_unique<WindowsConsoleDevice>(
       output, WindowsConsoleDevice::Screen::OfItsOwn, terminalTraitsOfEnvironment().noColour);
@@ -180,6 +183,7 @@ void releaseKeyboard() {
 void removeInterruptHandling() {
   removeTerminalInterrupts();
   removeConsoleInterrupts();
+  removeOwedWorkInterrupts();
 }
 
 void awaitClosingKey() {
