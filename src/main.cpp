@@ -11,9 +11,11 @@
 #include "league/league_standings_report.h"
 #include "league/match_rows.h"
 #include "platform/command_line_arguments.h"
+#include "platform/screen_reader.h"
 #include "run/application.h"
 #include "run/league_nights.h"
 #include "run/match_night.h"
+#include "screens/plain/plain_presentation.h"
 #include "sheet/game_store.h"
 #include "sheet/local_time.h"
 #include "sheet/score_sheet.h"
@@ -71,6 +73,7 @@ std::shared_ptr<MatchNight> matchOf(LeagueNights& league, const CommandLine& com
 }
 
 int play(const CommandLine& commandLine) {
+  const bool plain = commandLine.plain || screenReaderAsksForLines();
   const std::optional<std::string>& sheetPath = commandLine.sheetPath;
   const std::optional<std::string>& leaguePath = commandLine.leaguePath;
   // The store the final games go to: the CSV score sheet, its one form yet.
@@ -112,13 +115,14 @@ int play(const CommandLine& commandLine) {
       return league->handicapsFor(bowlers);
     };
   }
-  startConsoleSession();
+  startConsoleSession(plain);
   playWholeRun(
       [&store, &league](const FinishedGame& game) {
         if (store) store->append(game);
         if (league) league->gameFinal(game);
       },
-      std::move(handicaps), std::move(match), commandLine.lane);
+      std::move(handicaps), std::move(match), commandLine.lane,
+      plain ? std::make_shared<PlainPresentation>() : nullptr);
   endConsoleSession();
   if (store && !store->allWritten()) {
     std::fputs(store->unwrittenReport().c_str(), stderr);

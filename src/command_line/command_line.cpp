@@ -121,6 +121,8 @@ class ArgumentReader {
       help_ = true;
     } else if (word == "--version") {
       version_ = true;
+    } else if (word == "--plain") {
+      commandLine_.plain = true;
     } else if (readLaneOption(word)) {
     } else if (readTeamOption(word)) {
     } else if (readLeagueOption(word)) {
@@ -303,7 +305,7 @@ CommandLine readCommandLine(const std::vector<std::string>& arguments,
 }
 
 std::string usageText(const SystemConventions& system) {
-  return "Usage: tenvale [--sheet FILE] [--lane N] [--league FILE]\n"
+  return "Usage: tenvale [--sheet FILE] [--lane N] [--league FILE] [--plain]\n"
          "       tenvale --standings FILE [--league FILE]\n"
          "       tenvale --help | --version\n"
          "Keeps the score of a game of ten-pin bowling for 1 to 6 players in a text\n"
@@ -343,6 +345,9 @@ std::string usageText(const SystemConventions& system) {
          "                        FILE: a CSV file, one row a bowler, made when missing\n"
          "      --lane N          this machine's lane, 1 to 99 (1 unless told), on the\n"
          "                        board and in the sheet\n"
+         "      --plain           play in lines only appended, for a screen reader or a\n"
+         "                        braille display: no board, every question and ball said\n"
+         "                        in words (also when ACCESSIBLE is set, not to 0)\n"
          "      --standings FILE  print the bowlers' standings from the score sheet FILE\n"
          "                        (games, pins, average, high game, high series) and exit\n"
          "      --league FILE     a league night: each bowler's handicap, reckoned at the\n"

@@ -22,6 +22,8 @@ struct CommandLine {
   std::optional<std::string> sheetPath;
   // For Play: this machine's lane, on the board and in the sheet.
   std::int32_t lane = 1;
+  // For Play: the game as lines only appended, for a screen reader (--plain).
+  bool plain = false;
   // For Play in a league: the match's two teams (--teams A,B), and the one
   // this lane bowls when each team has a lane of its own (--team A).
   std::optional<std::pair<std::string, std::string>> teams = std::nullopt;

@@ -3,12 +3,14 @@
 #include <iostream>
 
 #include "console/console_state.h"
+#include "console/prompts.h"
 #include "platform/platform_console.h"
 #include "platform/text/input_text_decoder.h"
 
-void startConsoleSession() {
-  installConsoleDevice(openOutputDevice());
+void startConsoleSession(bool linesOnly) {
+  installConsoleDevice(openOutputDevice(linesOnly));
   std::cin.rdbuf(&decodedInput(openKeyboard(consoleDevice())));
+  setAnswersShownAsTyped(keyboardShowsTyping());
 }
 
 void endConsoleSession() {

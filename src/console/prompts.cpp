@@ -25,6 +25,8 @@ int appendDigit(int number, int byte) {
   return static_cast<int>(std::min<std::int64_t>(value, std::numeric_limits<int>::max()));
 }
 
+bool answersShownAsTyped = false;
+
 Answer nextWord() {
   Answer word;
   std::streambuf* input = std::cin.rdbuf();
@@ -34,9 +36,12 @@ Answer nextWord() {
     return word;
   }
   using Traits = std::streambuf::traits_type;
+  const std::streamsize pending = input->in_avail();
+  std::streamsize taken = 0;
   int byte = input->sgetc();
   while (!Traits::eq_int_type(byte, Traits::eof()) && isWordSeparator(byte)) {
     byte = input->snextc();
+    ++taken;
   }
   bool any = false;
   while (!Traits::eq_int_type(byte, Traits::eof()) && !isWordSeparator(byte)) {
@@ -44,7 +49,9 @@ Answer nextWord() {
     if (word.text.size() < kWordCapacity) word.text += Traits::to_char_type(byte);
     word.number = appendDigit(word.number, byte);
     byte = input->snextc();
+    ++taken;
   }
+  word.typedAhead = any && taken <= pending;
   // A word that ends at the end of input still counts; the next read fails.
   if (Traits::eq_int_type(byte, Traits::eof())) std::cin.setstate(std::ios::eofbit);
   if (!any) std::cin.setstate(std::ios::failbit);
@@ -57,6 +64,14 @@ bool isOneWord(std::string_view text) {
   return !text.empty() && std::none_of(text.begin(), text.end(), [](char byte) {
     return isWordSeparator(static_cast<unsigned char>(byte));
   });
+}
+
+void setAnswersShownAsTyped(bool shown) {
+  answersShownAsTyped = shown;
+}
+
+bool shownAsTyped(const Answer& answer) {
+  return answersShownAsTyped && !answer.text.empty() && !answer.typedAhead;
 }
 
 std::string readWord() {

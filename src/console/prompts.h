@@ -17,7 +17,16 @@ inline constexpr std::size_t kWordCapacity = 4096;
 struct Answer {
   std::string text;
   int number = 0;  // as promptInt gives it
+  // The word was read already when its question was written: typed ahead on
+  // an earlier line, or on the line of an earlier answer.
+  bool typedAhead = false;
 };
+
+// Whether the keyboard shows what is typed, as a terminal or a console does;
+// a pipe or a file does not. Told by the console session.
+void setAnswersShownAsTyped(bool shown);
+// Whether the answer was shown as it was typed, after its question.
+bool shownAsTyped(const Answer& answer);
 
 // -1 for a word that is not all ASCII digits; 0 for no word (end of input);
 // values above 2147483647 stay at 2147483647.

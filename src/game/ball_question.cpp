@@ -33,9 +33,13 @@ Judged judgeCount(const Player& player, std::int32_t frameNumber, const Answer& 
   return {.refusal = BallRefusal::NotAnAnswer};
 }
 
-BallQuestionView questionOf(const Player& player, std::int32_t frameNumber) {
-  return {player.name, frameNumber, static_cast<std::int32_t>(player.ballIndex) + 1,
-          player.pinsStanding(frameNumber)};
+BallQuestionView questionOf(const Player& player, std::int32_t frameNumber, bool mayTakeBack) {
+  return {player.name,
+          frameNumber,
+          static_cast<std::int32_t>(player.ballIndex) + 1,
+          player.pinsStanding(frameNumber),
+          !player.meetsFreshRack(frameNumber),
+          mayTakeBack};
 }
 
 }  // namespace
@@ -43,9 +47,10 @@ BallQuestionView questionOf(const Player& player, std::int32_t frameNumber) {
 BallAnswer askForBall(Presentation& shown, const GameView& game, std::int32_t frameNumber,
                       bool mayTakeBack) {
   const Player& player = game.players[static_cast<std::size_t>(game.currentPlayer)];
-  const BallQuestionView question = questionOf(player, frameNumber);
+  const BallQuestionView question = questionOf(player, frameNumber, mayTakeBack);
   for (;;) {
     const Answer answer = promptAnswer(shown.ballQuestion(question).c_str());
+    shown.answered(answer.text, shownAsTyped(answer));
     if (isUndo(answer.text)) {
       if (mayTakeBack) return {.takeBack = true};
       shown.ballRefused(question, BallRefusal::NothingToTakeBack);

@@ -68,7 +68,7 @@ bool Game::setup() {
   int count = 0;
   bool refused = false;
   do {
-    count = promptInt(presentation->playerCountQuestion(refused).c_str());
+    count = ask(presentation->playerCountQuestion(refused)).number;
     if (inputEnded()) return false;
     refused = true;
   } while (count < kFewestPlayers || count > kMostPlayers);
@@ -79,7 +79,7 @@ bool Game::setup() {
     std::string name;
     do {
       if (check != NameCheck::Valid && inputEnded()) return false;
-      name = promptWord(presentation->nameQuestion(players, index, refusalOf(check)).c_str());
+      name = ask(presentation->nameQuestion(players, index, refusalOf(check))).text;
       check = validateName(name);
     } while (check != NameCheck::Valid);
     players[static_cast<std::size_t>(index)].name = name;
@@ -115,11 +115,11 @@ bool Game::advanceTurn() {
   presentation->results(resultsView());
   // Final from here unless undone: an interrupt at the question records it too.
   if (!filledByEndOfInput && hooks.gameFinal) oweWork([this] { hooks.gameFinal(*this); });
-  std::string answer = promptWord(presentation->playAgainQuestion().c_str());
+  std::string answer = ask(presentation->playAgainQuestion()).text;
   // After the night's last game there is no next game of the night.
   while (isSame(answer) && hooks.nightOver && hooks.nightOver(*this)) {
     presentation->playAgainRefused(resultsView());
-    answer = promptWord(presentation->playAgainQuestion().c_str());
+    answer = ask(presentation->playAgainQuestion()).text;
   }
   if (isUndo(answer) && takeBackBallShown()) {
     forgiveOwedWork();
@@ -137,6 +137,12 @@ bool Game::advanceTurn() {
   ++gameNumber;
   players.clear();
   return setup();
+}
+
+Answer Game::ask(const std::string& question) const {
+  Answer answer = promptAnswer(question.c_str());
+  presentation->answered(answer.text, shownAsTyped(answer));
+  return answer;
 }
 
 void Game::drawTitleScreen() const {
@@ -173,8 +179,7 @@ bool Game::askLineup() {
        question = hooks.lineup->question()) {
     players.clear();
     for (const std::string& name : hooks.lineup->bowlers()) players.emplace_back().name = name;
-    const std::string word =
-        promptWord(presentation->lineupQuestion(players, said + question).c_str());
+    const std::string word = ask(presentation->lineupQuestion(players, said + question)).text;
     if (inputEnded() && word.empty()) return false;
     said = hooks.lineup->answer(word);
   }

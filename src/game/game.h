@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "console/prompts.h"
 #include "game/lineup_questions.h"
 #include "scoring/ball.h"
 #include "scoring/name_check.h"
@@ -82,6 +84,8 @@ struct Game {
  private:
   GameView view() const;
   ResultsView resultsView() const;
+  // Puts the question and tells the presentation the answer.
+  Answer ask(const std::string& question) const;
   // Takes back the last ball and tells what it was.
   bool takeBackBallShown();
   void passTurn();

@@ -16,5 +16,6 @@ SheetRecordsReading readSheetRecords(const std::string& path) {
     return reading;
   }
   reading.done = true;
+  reading.format = read.form.format;
   return reading;
 }

@@ -12,8 +12,12 @@
 // Readies the process and gives the device that suits standard output: the
 // terminal or the console when it is one, the no-console device otherwise.
 // From here on an interrupt puts back what the device changes before the
-// program ends.
-std::unique_ptr<ConsoleDevice> openOutputDevice();
+// program ends. `linesOnly`: text only appended, as a screen reader follows
+// it, never a cursor move: what a pipe gets, shown safely at a terminal.
+std::unique_ptr<ConsoleDevice> openOutputDevice(bool linesOnly = false);
+// Whether the keyboard shows what is typed as it is typed (a terminal or a
+// console in its own line editing), once it is open.
+bool keyboardShowsTyping();
 // Standard input, once `output` is in place: what was written to it shows
 // before the keyboard waits.
 std::streambuf& openKeyboard(ConsoleDevice& output);

@@ -98,7 +98,8 @@ Application::~Application() {
 }
 
 RunOutcome playWholeRun(Run::GameFinal gameFinal, Run::NightHandicaps nightHandicaps,
-                        std::shared_ptr<MatchNight> match, std::int32_t lane) {
+                        std::shared_ptr<MatchNight> match, std::int32_t lane,
+                        std::shared_ptr<Presentation> presentation) {
   RunOutcome outcome;
   {
     Application application;
@@ -106,6 +107,7 @@ RunOutcome playWholeRun(Run::GameFinal gameFinal, Run::NightHandicaps nightHandi
     application.onNightHandicaps(std::move(nightHandicaps));
     application.onMatch(std::move(match));
     application.onLane(lane);
+    if (presentation) application.showThrough(std::move(presentation));
     application.initialize();
     application.run();
     outcome.game = application.game();

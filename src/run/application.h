@@ -26,6 +26,10 @@ class Application {
   const Run& theRun() const { return run_; }
   // Told of each game once it is final; set before `initialize`.
   void onGameFinal(Run::GameFinal told) { run_.gameFinal = std::move(told); }
+  // How the games are shown and asked; set before `initialize`.
+  void showThrough(std::shared_ptr<Presentation> presentation) {
+    game_.presentation = std::move(presentation);
+  }
   // In a league: asked for each night's handicaps as it begins; set before `initialize`.
   void onNightHandicaps(Run::NightHandicaps asked) { run_.nightHandicaps = std::move(asked); }
   // In a league of teams: the match this lane plays; set before `initialize`.
@@ -56,6 +60,8 @@ struct RunOutcome {
 // out, a line end so that what follows starts on a line of its own. `gameFinal`
 // is told of each game once it is final; `nightHandicaps`, in a league, is
 // asked for each night's handicaps; `match`, in a league of teams, plays the
-// lane's match; `lane` numbers the lane.
+// lane's match; `lane` numbers the lane; `presentation` shows the games, the
+// board when none.
 RunOutcome playWholeRun(Run::GameFinal gameFinal = {}, Run::NightHandicaps nightHandicaps = {},
-                        std::shared_ptr<MatchNight> match = {}, std::int32_t lane = 1);
+                        std::shared_ptr<MatchNight> match = {}, std::int32_t lane = 1,
+                        std::shared_ptr<Presentation> presentation = nullptr);

@@ -5,6 +5,7 @@
 #include "league/league_file.h"
 #include "league/night_handicap.h"
 #include "league/sheet_records.h"
+#include "sheet/shown_text.h"
 
 namespace {
 
@@ -25,6 +26,13 @@ LeagueNightsOpening LeagueNights::open(const std::string& leaguePath,
   if (sheetPath) {
     SheetRecordsReading sheet = readSheetRecords(*sheetPath);
     if (!sheet.done) return {std::nullopt, std::move(sheet.refusal)};
+    // Its rows have no column for the handicap a game was bowled with, and
+    // rewriting a sheet to add one could lose it: a league keeps another.
+    if (sheet.format == SheetFormat::First) {
+      return {std::nullopt, "tenvale: the score sheet " + quotedFileName(*sheetPath) +
+                                " is refused for a league: its header is the older one, without "
+                                "the handicap column; it is never rewritten, so name a new file\n"};
+    }
     records = std::move(sheet.records);
   }
   return {LeagueNights(std::move(*league.league), sheetPath, std::move(records)), ""};

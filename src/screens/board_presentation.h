@@ -10,6 +10,7 @@
 // below, refused answers blanked in silence, and the results screen.
 class BoardPresentation : public Presentation {
  public:
+  void answered(const std::string&, bool) override {}
   void registrationBegins() override;
   std::string playerCountQuestion(bool afterRefusal) override;
   std::string nameQuestion(const std::vector<Player>& players, int index,

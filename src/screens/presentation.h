@@ -27,6 +27,8 @@ struct BallQuestionView {
   std::int32_t frame = 1;
   std::int32_t ball = 1;  // within the frame, 1 to 3
   std::int32_t pinsStanding = 10;
+  bool spareMayBe = false;   // the second ball at a rack: "/" may answer it
+  bool mayTakeBack = false;  // the game has a ball "undo" may take back
 };
 
 // A ball just taken, or just taken back.
@@ -45,6 +47,10 @@ struct BallTaken {
 class Presentation {
  public:
   virtual ~Presentation() = default;
+
+  // Each question's answer, once read: `shown` when the keyboard showed it as
+  // it was typed; empty at the end of the input.
+  virtual void answered(const std::string& word, bool shown) = 0;
 
   // A registration begins.
   virtual void registrationBegins() = 0;

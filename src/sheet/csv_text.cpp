@@ -7,7 +7,6 @@
 namespace {
 
 constexpr char kQuote = '"';
-constexpr char kComma = ',';
 constexpr char kSemicolon = ';';
 
 bool needsQuotes(std::string_view text, char separator) {

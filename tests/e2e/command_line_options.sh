@@ -44,7 +44,7 @@ for help in "${helps[@]}"; do
   # shellcheck disable=SC2086
   run "$help" 0 $help
   expect_empty err
-  expect_line out "Usage: tenvale [--sheet FILE] [--lane N] [--league FILE]"
+  expect_line out "Usage: tenvale [--sheet FILE] [--lane N] [--league FILE] [--plain]"
   expect_line out "       tenvale --standings FILE [--league FILE]"
   expect_line out "$manual"
   grep -q -F "  undo " "$workdir/out" || fail "the usage does not name undo"

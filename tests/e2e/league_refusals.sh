@@ -58,6 +58,19 @@ status=$?
 [[ $status == 2 ]] || fail "missing file: exit status $status"
 [[ $(cat "$work/err") == "tenvale: the league file '$work/missing.toml' cannot be read: No such file or directory" ]] ||
   fail "missing file: $(cat "$work/err")"
+# A sheet of the older header has no handicap column: refused for a league,
+# never rewritten; without the league it plays on as before.
+printf 'name = "T"\n' >"$work/league.toml"
+printf '1\nAnn\n' | "$program" --league "$work/league.toml" --sheet "$work/sheet.csv" >"$work/out" 2>"$work/err"
+status=$?
+[[ $status == 2 ]] || fail "older sheet: exit status $status"
+[[ -s $work/out ]] && fail "older sheet: wrote to standard output"
+[[ $(cat "$work/err") == "tenvale: the score sheet '$work/sheet.csv' is refused for a league: its header is the older one, without the handicap column; it is never rewritten, so name a new file" ]] ||
+  fail "older sheet: $(cat "$work/err")"
+cmp -s "$work/sheet.csv" "$work/sheet.before" || fail "older sheet: the sheet changed"
+"$program" --standings "$work/sheet.csv" --league "$work/league.toml" >"$work/out" 2>"$work/err" ||
+  fail "older sheet: the standings refused it: $(cat "$work/err")"
+
 # A name the registration takes, controls and all: the standings show it, and
 # the league's name, without a control byte.
 printf 'name = "\\u001b]0;T\\u0007"\n[[bowler]]\nname = "\\u001b[2JAnn"\naverage = 150\n' >"$work/league.toml"

@@ -1,6 +1,7 @@
 #include "platform/platform_console.h"
 
 #include <fcntl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -105,10 +106,10 @@ void endRunForLostOutput(int error) {
   ::_exit(kExitOutputFailed);
 }
 
-std::unique_ptr<ConsoleDevice> deviceForStandardOutput() {
+std::unique_ptr<ConsoleDevice> deviceForStandardOutput(bool linesOnly) {
   const TerminalTraits traits = terminalTraitsOfEnvironment();
   // A dumb terminal (Emacs' shell, a CI log) moves no cursor: it gets what a pipe gets.
-  if (::isatty(kStandardOutput) == 0 || traits.plain) {
+  if (::isatty(kStandardOutput) == 0 || traits.plain || linesOnly) {
     // No terminal to put back, but a signal may still owe work first.
     installTerminalSignals(-1);
     return std::make_unique<NoConsoleDevice>(kStandardOutput);
@@ -124,7 +125,7 @@ std::unique_ptr<ConsoleDevice> deviceForStandardOutput() {
 
 }  // namespace
 
-std::unique_ptr<ConsoleDevice> openOutputDevice() {
+std::unique_ptr<ConsoleDevice> openOutputDevice(bool linesOnly) {
   // Text is read in the user's encoding, through pipes too: names are measured
   // in it, and shown in it.
   std::setlocale(LC_CTYPE, "");
@@ -133,7 +134,15 @@ std::unique_ptr<ConsoleDevice> openOutputDevice() {
   std::signal(SIGPIPE, SIG_IGN);
   setOutputLossAction(endRunForLostOutput);
   reserveStandardDescriptors();
-  return deviceForStandardOutput();
+  return deviceForStandardOutput(linesOnly);
+}
+
+// The terminal's own line editing echoes, or the line editor draws the answer.
+bool keyboardShowsTyping() {
+  if (keyboard != nullptr && keyboard->editing()) return true;
+  termios settings{};
+  return ::isatty(kStandardInput) != 0 && ::tcgetattr(kStandardInput, &settings) == 0 &&
+         (settings.c_lflag & ECHO) != 0;
 }
 
 std::streambuf& openKeyboard(ConsoleDevice& output) {

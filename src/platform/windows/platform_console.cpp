@@ -137,24 +137,34 @@ void endRunForLostOutput(int error) {
 
 }  // namespace
 
-std::unique_ptr<ConsoleDevice> openOutputDevice() {
+std::unique_ptr<ConsoleDevice> openOutputDevice(bool linesOnly) {
   setOutputLossAction(endRunForLostOutput);
   const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
   if (!isConsole(output)) {
     installOwedWorkInterrupts();
     return std::make_unique<NoConsoleDevice>(kStandardOutput);
   }
-  if (auto device = terminalDeviceFor(output)) return device;
+  if (!linesOnly) {
+    if (auto device = terminalDeviceFor(output)) return device;
+  }
+  // Lines only: the user's own buffer, where they stay, and the console's own
+  // line editing, which screen readers follow.
   auto device = std::make_unique<WindowsConsoleDevice>(
-      output, WindowsConsoleDevice::Screen::OfItsOwn, terminalTraitsOfEnvironment().noColour);
+      output,
+      linesOnly ? WindowsConsoleDevice::Screen::Given : WindowsConsoleDevice::Screen::OfItsOwn,
+      terminalTraitsOfEnvironment().noColour);
   WindowsKeyboard& input = keyboard();
   // Before anything is drawn, so that no interrupt can leave the colours set.
   installConsoleInterrupts(
       {device->userScreen(), device->initialAttributes(), device->initialTitle(),
        input.fromConsole() ? GetStdHandle(STD_INPUT_HANDLE) : INVALID_HANDLE_VALUE,
        input.originalMode()});
-  input.typeInto(device.get());
+  input.typeInto(linesOnly ? nullptr : device.get());
   return device;
+}
+
+bool keyboardShowsTyping() {
+  return terminalKeyboard != nullptr || keyboard().fromConsole();
 }
 
 std::streambuf& openKeyboard(ConsoleDevice& output) {

@@ -1,0 +1,53 @@
+#include "screens/plain/plain_league_lines.h"
+
+#include "screens/handicap_table.h"
+#include "screens/plain/plain_lines.h"
+#include "screens/series_table.h"
+
+namespace {
+
+std::vector<std::string> teamLines(const TeamResult& team) {
+  if (team.pending) return {team.team + ": the game of its lane is not in yet."};
+  std::string line = team.team + ": " + std::to_string(team.scratch) + ", with handicap " +
+                     std::to_string(team.scratch + team.handicap);
+  line += team.gamePoints.empty() ? ", the game undecided" : ", game points " + team.gamePoints;
+  std::vector<std::string> lines = {line + ", match points " + team.matchPoints + "."};
+  if (team.seriesWithHandicap) {
+    lines.push_back(
+        team.team + "'s series with handicap: " + std::to_string(*team.seriesWithHandicap) +
+        (team.seriesPoints.empty() ? ", undecided." : ", points " + team.seriesPoints + "."));
+  }
+  return lines;
+}
+
+std::string bowlerLine(const BowlerSeries& bowler, bool withSeries) {
+  std::string line = bowler.name + ": " +
+                     std::to_string(bowler.scores.empty() ? 0 : bowler.scores.back()) +
+                     ", handicap " + std::to_string(bowler.handicap.value_or(0)) + ", with it " +
+                     std::to_string(handicapGame(bowler)) + ".";
+  if (withSeries) line += " Series with handicap " + std::to_string(handicapSeries(bowler)) + ".";
+  return line;
+}
+
+}  // namespace
+
+std::vector<std::string> plain::leagueLines(const ResultsView& results) {
+  std::vector<std::string> lines;
+  if (!results.match.teams.empty()) {
+    lines.push_back("The match after game " + std::to_string(results.match.game) + ":");
+    for (const TeamResult& team : results.match.teams) {
+      for (std::string& line : teamLines(team)) {
+        for (std::string& part : wrapped(line)) lines.push_back(std::move(part));
+      }
+    }
+  }
+  if (isLeagueNight(results.series)) {
+    const bool withSeries = nightGameCount(results.series) > 1;
+    for (const BowlerSeries& bowler : results.series.bowlers) {
+      for (std::string& part : wrapped(bowlerLine(bowler, withSeries))) {
+        lines.push_back(std::move(part));
+      }
+    }
+  }
+  return lines;
+}

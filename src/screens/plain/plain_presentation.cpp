@@ -1,0 +1,83 @@
+#include "screens/plain/plain_presentation.h"
+
+#include "console/console_operations.h"
+#include "screens/plain/plain_lines.h"
+
+namespace {
+
+// A refused word can be any length; its line keeps to the width.
+constexpr std::size_t kLongestAnswerShown = 20;
+
+void printLine(const std::string& line) {
+  printText(line);
+  printText("\n");
+}
+
+void printLines(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) printLine(line);
+}
+
+}  // namespace
+
+void PlainPresentation::answered(const std::string& word, bool shown) {
+  if (shown) return;
+  if (word.size() > kLongestAnswerShown) {
+    // Cut at a character's start, so that no half character is written.
+    std::size_t cut = kLongestAnswerShown;
+    while (cut > 0 && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) --cut;
+    printLine(word.substr(0, cut) + "...");
+    return;
+  }
+  printLine(word);
+}
+
+void PlainPresentation::registrationBegins() {
+  printLine("Tenvale Bowling: a new game. Answer each question, then Enter.");
+}
+
+std::string PlainPresentation::playerCountQuestion(bool afterRefusal) {
+  if (afterRefusal) printLine(plain::playerCountRefusal());
+  return plain::playerCountQuestion();
+}
+
+std::string PlainPresentation::nameQuestion(const std::vector<Player>&, int index,
+                                            NameRefusal refusal) {
+  if (refusal != NameRefusal::None) printLine(plain::nameRefusal(refusal));
+  return plain::nameQuestion(index);
+}
+
+void PlainPresentation::gameBegins(const GameView& game) {
+  printLines(plain::gameBegins(game));
+}
+
+std::string PlainPresentation::ballQuestion(const BallQuestionView& question) {
+  return plain::ballQuestion(question);
+}
+
+void PlainPresentation::ballRefused(const BallQuestionView& question, BallRefusal refusal) {
+  printLines(plain::wrapped(plain::ballRefusal(question, refusal)));
+}
+
+void PlainPresentation::scoreAsked(const GameView& game) {
+  printLines(plain::score(game));
+}
+
+void PlainPresentation::ballTaken(const BallTaken& ball) {
+  printLines(plain::ballTaken(ball));
+}
+
+void PlainPresentation::ballTakenBack(const BallTaken& ball) {
+  printLine(plain::ballTakenBack(ball));
+}
+
+void PlainPresentation::results(const ResultsView& results) {
+  printLines(plain::results(results));
+}
+
+std::string PlainPresentation::playAgainQuestion() {
+  return plain::playAgainQuestion();
+}
+
+void PlainPresentation::playAgainRefused(const ResultsView&) {
+  printLine("Refused: that was the night's last game; same cannot follow it.");
+}

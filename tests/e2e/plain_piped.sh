@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The game with --plain through a pipe: a thousand random runs (sixty under
+# Wine) with fouls, undo, same, the sheet's marks, score and refusals, checked
+# line by line against a scorer of its own; and the same scripts with and
+# without --plain leave the same score sheet, but for the start time and the
+# night's identity.
+set -uo pipefail
+program=${1:?usage: plain_piped.sh /path/to/tenvale}
+here=$(dirname "$0")
+command -v python3 >/dev/null || { echo "SKIP: python3 is missing"; exit 77; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+# Under Wine each run starts a Windows process: fewer runs, the same checks.
+runs=1000
+[[ ${TENVALE_SYSTEM:-} == windows ]] && runs=60
+python3 "$here/support/plain_check.py" "$program" "$runs" 29 "$work/failed" || failures=$((failures + 1))
+
+# The sheet's columns but those two.
+sheet_without_times() {
+  python3 -c '
+import csv, sys
+rows = list(csv.reader(open(sys.argv[1], newline="")))
+drop = [i for i, name in enumerate(rows[0]) if name in ("started", "night")]
+for row in rows:
+    print(",".join(v for i, v in enumerate(row) if i not in drop))' "$1"
+}
+
+scripts=(
+  $'2\nAnn\nBob\n7 2 x f / 3 - undo 4 x x 8 1 score 3 4 x 9 / x x 6 3 0 0 x x x x 7 / 5\nsame\nx x x x x x x x x x x x x x x x x x x x x x x x\nn\n'
+  $'1\nCyd\nf f - - 0 10 x / 5 5 f 3 9 / undo 1 x x x 3 / x\ny\n3\nDee\nEve\nFay\n'
+)
+for index in "${!scripts[@]}"; do
+  rm -f "$work/board.csv" "$work/plain.csv"
+  printf '%s' "${scripts[$index]}" | "$program" --sheet "$work/board.csv" >/dev/null 2>&1
+  printf '%s' "${scripts[$index]}" | "$program" --plain --sheet "$work/plain.csv" >/dev/null 2>&1
+  if [[ ! -s $work/board.csv ]] || ! cmp -s <(sheet_without_times "$work/board.csv") \
+    <(sheet_without_times "$work/plain.csv"); then
+    echo "FAIL: script $index leaves another sheet with --plain"
+    diff <(sheet_without_times "$work/board.csv") <(sheet_without_times "$work/plain.csv") | head
+    failures=$((failures + 1))
+  fi
+done
+
+((failures == 0)) || { echo "$failures check(s) failed"; exit 1; }
+echo "plain transcripts and sheets as they should be"
