@@ -13,7 +13,7 @@ duration=${1:-60}
 workers=${FUZZ_WORKERS:-1}
 shift || true
 fuzzers=("$@")
-[ ${#fuzzers[@]} -eq 0 ] && fuzzers=(game_input_fuzzer render_fuzzer)
+[ ${#fuzzers[@]} -eq 0 ] && fuzzers=(game_input_fuzzer render_fuzzer sheet_reader_fuzzer league_file_fuzzer)
 
 make --no-print-directory fuzz >/dev/null
 # AddressSanitizer's quarantine of freed memory would otherwise count against
@@ -28,13 +28,19 @@ for fuzzer in "${fuzzers[@]}"; do
     continue
   fi
   mkdir -p "fuzz/corpus-$fuzzer"
+  # Each fuzzer's seeds, as fuzz/CMakeLists.txt gives them.
+  case $fuzzer in
+    sheet_reader_fuzzer) seeds=fuzz/sheet_corpus ;;
+    league_file_fuzzer) seeds=fuzz/league_corpus ;;
+    *) seeds=fuzz/corpus ;;
+  esac
   log=build/fuzz/findings/$fuzzer.log
   echo "$fuzzer: ${duration}s, log in $log"
   parallel=()
   [ "$workers" -gt 1 ] && parallel=(-fork="$workers")
   if ! "$binary" "${parallel[@]}" -max_total_time="$duration" -timeout=1 -rss_limit_mb=256 \
       -max_len=4096 -print_final_stats=1 -artifact_prefix=build/fuzz/findings/ \
-      "fuzz/corpus-$fuzzer" fuzz/corpus >"$log" 2>&1; then
+      "fuzz/corpus-$fuzzer" "$seeds" >"$log" 2>&1; then
     echo "$fuzzer: FINDING, see $log"
     status=1
   fi

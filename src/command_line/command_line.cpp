@@ -306,6 +306,7 @@ CommandLine readCommandLine(const std::vector<std::string>& arguments,
 
 std::string usageText(const SystemConventions& system) {
   return "Usage: tenvale [--sheet FILE] [--lane N] [--league FILE] [--plain]\n"
+         "       tenvale --league FILE --teams A,B [--team A] [--sheet FILE] [--lane N]\n"
          "       tenvale --standings FILE [--league FILE]\n"
          "       tenvale --help | --version\n"
          "Keeps the score of a game of ten-pin bowling for 1 to 6 players in a text\n"
@@ -331,6 +332,8 @@ std::string usageText(const SystemConventions& system) {
          "            second game on, its series shows beside the trophy\n"
          "  score     at the pins question, every player's total so far, without taking\n"
          "            a turn (the board shows them already: there the question stands)\n"
+         "  none      before a match's first game: no more absent bowlers, or no\n"
+         "            substitute for the one asked about (then undo takes an answer back)\n"
          "Any other answer to \"play again\" ends the run; x, f, foul, undo, score, y, yes\n"
          "and same are taken in any letter case. The board shows a frame once it is\n"
          "complete: X and - a strike, / a spare (X for a 10 after a 0 or a foul: it\n"
@@ -353,7 +356,11 @@ std::string usageText(const SystemConventions& system) {
          "      --league FILE     a league night: each bowler's handicap, reckoned at the\n"
          "                        night's start from the league file FILE (TOML) and\n"
          "                        the sheet's games, stands beside the trophy and goes\n"
-         "                        to the sheet; with --standings, the league's standings\n" +
+         "                        to the sheet; with --standings, the league's standings\n"
+         "      --teams A,B       in a league of teams, the match this lane plays: both\n"
+         "                        teams' bowlers from their rosters (asked when left out)\n"
+         "      --team A          with --teams, on a pair of lanes: the team this lane\n"
+         "                        bowls, the other team on the other lane's machine\n" +
          helpOption(system) +
          "      --version         show the version and exit\n"
          "A game goes to the sheet once its play-again question is answered; one that\n"

@@ -4,9 +4,12 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
+
+using namespace std::literals;
 
 const std::string kPath = "tuesday.toml";
 
@@ -120,6 +123,36 @@ TEST(LeagueFile, AFileThatIsNoLeagueIsRefusedWithItsLineAndKey) {
       EXPECT_EQ(reading.refusal.find('\n'), reading.refusal.size() - 1) << reading.refusal;
     } else {
       EXPECT_EQ(reading.refusal, expected) << example.text;
+    }
+  }
+}
+
+// Letters outside ASCII stand in strings and comments; elsewhere they are no
+// TOML, wherever a token may end (toml++'s whitespace test for letters such
+// as these is the one its sanitizer note in CMakeLists.txt is about).
+TEST(LeagueFile, LettersOutsideAsciiAreTakenInStringsAndCommentsAndRefusedElsewhere) {
+  const struct {
+    std::string_view text;
+    const char* name;  // of the league read; null: refused as no TOML
+  } cases[] = {
+      {"name = \"Zo\xC3\xAB\" # caf\xC3\xA9 \xCE\x9B\n", "Zo\xC3\xAB"},
+      {"name = \"\"\"a\\\n   \xC3\xA9\xCE\x9B\"\"\"\n", "a\xC3\xA9\xCE\x9B"},
+      {"name = \"\xE2\xB4\x80\xEF\xBC\x81\"\n", "\xE2\xB4\x80\xEF\xBC\x81"},
+      {"\xCE\x9B = 1\n", nullptr},
+      {"\xCE\x9B\0"sv, nullptr},
+      {"name = \"T\"\xC3\xA9\n", nullptr},
+      {"name = \"T\" \xE2\xB4\x80\n", nullptr},
+      {"name = \"T\"\xEF\xBC\x81\n", nullptr},
+      {"name = \"T\"\n[handicap]\nbasis = 220\xD0\x96\n", nullptr},
+  };
+  for (const auto& example : cases) {
+    const LeagueReading reading = read(std::string(example.text));
+    if (example.name == nullptr) {
+      EXPECT_FALSE(reading.league) << example.text;
+      EXPECT_NE(reading.refusal.find(": not TOML: "), std::string::npos) << reading.refusal;
+    } else {
+      ASSERT_TRUE(reading.league) << example.text << reading.refusal;
+      EXPECT_EQ(reading.league->name, example.name);
     }
   }
 }

@@ -48,6 +48,12 @@ std::vector<std::string> plain::leagueLines(const ResultsView& results) {
         lines.push_back(std::move(part));
       }
     }
+    // Absent bowlers (a) and vacancies: their set scores, which count for the team.
+    for (const BowlerSeries& place : results.match.setPlaces) {
+      for (std::string& part : wrapped(bowlerLine(place, withSeries))) {
+        lines.push_back(std::move(part));
+      }
+    }
   }
   return lines;
 }

@@ -207,7 +207,14 @@ std::vector<std::string> results(const ResultsView& results) {
                                   ? winners.front() + " wins with " + points
                                   : "A tie between " + namesJoined(winners) + ", with " + points;
   for (std::string& line : wrapped(outcome)) lines.push_back(std::move(line));
-  lines.push_back("The team scored " + std::to_string(team) + " points.");
+  // In a match, each team's total in the lane's place.
+  if (results.match.teams.empty()) {
+    lines.push_back("The team scored " + std::to_string(team) + " points.");
+  }
+  for (const TeamResult& side : results.match.teams) {
+    if (!side.pending)
+      lines.push_back(side.team + " scored " + std::to_string(side.scratch) + " points.");
+  }
 
   const NightSeries& series = results.series;
   if (nightGameCount(series) > 1) {
