@@ -21,7 +21,7 @@ python3 "$here/support/plain_check.py" "$program" "$runs" 29 "$work/failed" || f
 sheet_without_times() {
   python3 -c '
 import csv, sys
-rows = list(csv.reader(open(sys.argv[1], newline="")))
+rows = list(csv.reader(open(sys.argv[1], newline=""))) or [[]]
 drop = [i for i, name in enumerate(rows[0]) if name in ("started", "night")]
 for row in rows:
     print(",".join(v for i, v in enumerate(row) if i not in drop))' "$1"
@@ -31,17 +31,24 @@ scripts=(
   $'2\nAnn\nBob\n7 2 x f / 3 - undo 4 x x 8 1 score 3 4 x 9 / x x 6 3 0 0 x x x x 7 / 5\nsame\nx x x x x x x x x x x x x x x x x x x x x x x x\nn\n'
   $'1\nCyd\nf f - - 0 10 x / 5 5 f 3 9 / undo 1 x x x 3 / x\ny\n3\nDee\nEve\nFay\n'
 )
-for index in "${!scripts[@]}"; do
+mkdir -p "$work/scripts"
+for index in "${!scripts[@]}"; do printf '%s' "${scripts[$index]}" >"$work/scripts/given-$index"; done
+# And random nights, as the check above plays them.
+python3 "$here/support/plain_check.py" --write-scripts "$work/scripts" "$((runs / 25))" 31
+sheets=0
+for script in "$work"/scripts/*; do
   rm -f "$work/board.csv" "$work/plain.csv"
-  printf '%s' "${scripts[$index]}" | "$program" --sheet "$work/board.csv" >/dev/null 2>&1
-  printf '%s' "${scripts[$index]}" | "$program" --plain --sheet "$work/plain.csv" >/dev/null 2>&1
-  if [[ ! -s $work/board.csv ]] || ! cmp -s <(sheet_without_times "$work/board.csv") \
-    <(sheet_without_times "$work/plain.csv"); then
-    echo "FAIL: script $index leaves another sheet with --plain"
+  "$program" --sheet "$work/board.csv" <"$script" >/dev/null 2>&1
+  "$program" --plain --sheet "$work/plain.csv" <"$script" >/dev/null 2>&1
+  [[ -s $work/board.csv ]] && sheets=$((sheets + 1))
+  [[ $script == */given-* && ! -s $work/board.csv ]] && { echo "FAIL: $script wrote no sheet"; failures=$((failures + 1)); }
+  if [[ -e $work/board.csv || -e $work/plain.csv ]] &&
+    ! cmp -s <(sheet_without_times "$work/board.csv") <(sheet_without_times "$work/plain.csv"); then
+    echo "FAIL: $(basename "$script") leaves another sheet with --plain"
     diff <(sheet_without_times "$work/board.csv") <(sheet_without_times "$work/plain.csv") | head
     failures=$((failures + 1))
   fi
 done
 
 ((failures == 0)) || { echo "$failures check(s) failed"; exit 1; }
-echo "plain transcripts and sheets as they should be"
+echo "plain transcripts as they should be; $sheets sheets alike with and without --plain"

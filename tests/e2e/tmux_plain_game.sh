@@ -1,8 +1,9 @@
-# A game of two with --plain in an 80 x 24 tmux window, typed as a bowler
-# would: the terminal's own line editing (a Backspace), a line of two answers,
-# the marks, a foul, an undo, "score" and a refused count. Every byte the game
-# sent is text: no escape sequence, no box drawing, no line over 80 columns;
-# the lines are only appended, so the scrollback holds the whole game in order.
+# A night of two games of two with --plain in an 80 x 24 tmux window, typed
+# as a bowler would: the terminal's own line editing (a Backspace), a line of
+# two answers, the marks, a foul, an undo, "score" and a refused count. Every
+# byte the game sent is text: no escape sequence, no box drawing, no line
+# over 80 columns; the lines are only appended, so the scrollback holds the
+# whole night in order, the series last.
 set -u
 source "$(dirname "$0")/support/tmux_session.bash"
 tmux_setup "$@"
@@ -44,6 +45,16 @@ done
 type_line plain "x x x"
 type_line plain "4 5"
 wait_for_text plain "Play again? yes for new bowlers, same for these, undo, or no:"
+# The night's second game: a perfect one and a gutter one, then the series.
+type_line plain same
+wait_for_text plain "Game 2, lane 1, bowling in turn: Ann and Bob."
+for ((frame = 1; frame <= 9; ++frame)); do
+  type_line plain x
+  type_line plain "- -"
+done
+type_line plain "x x x"
+type_line plain "- -"
+wait_for_text plain "Best series: Ann with 590 points."
 type_line plain n
 status=$(wait_for_exit plain)
 [[ $status == 0 ]] || { show_screen plain; fail "exit status $status"; }
@@ -84,6 +95,12 @@ expected=(
   "Game 1 is over."
   "Ann wins with 290 points."
   "The team scored 374 points."
+  "Game 2, lane 1, bowling in turn: Ann and Bob."
+  "Ann: a strike. Frame 10 scored 30, total 300."
+  "Game 2 is over."
+  "Ann's series: 590 in 2 games, average 295."
+  "Bob's series: 84 in 2 games, average 42."
+  "Best series: Ann with 590 points."
 )
 at=0
 while IFS= read -r line; do

@@ -3,6 +3,7 @@
 #include "screens/best_sentence.h"
 #include "screens/handicap_table.h"
 #include "screens/plain/plain_lines.h"
+#include "screens/series_table.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ std::vector<std::string> plain::leagueLines(const ResultsView& results) {
     }
   }
   if (isLeagueNight(results.series)) {
-    const bool withSeries = results.series.gameNumbers.size() > 1;
+    const bool withSeries = nightGameCount(results.series) > 1;
     for (const BowlerSeries& bowler : results.series.bowlers) {
       for (std::string& part : wrapped(bowlerLine(bowler, withSeries))) {
         lines.push_back(std::move(part));

@@ -4,7 +4,8 @@ each transcript against a scorer of its own: every question's bowler, frame,
 ball and pins standing, every ball's line (what it made, the frames it
 settled, the total so far), every refusal, undo, score and result line; and
 that no line holds an escape or a box-drawing character or is wider than 80
-columns.   plain_check.py PROGRAM COUNT SEED [KEEP_DIR]"""
+columns.   plain_check.py PROGRAM COUNT SEED [KEEP_DIR]
+Or writes COUNT such scripts into DIR: plain_check.py --write-scripts DIR COUNT SEED"""
 import os
 import random
 import subprocess
@@ -471,7 +472,18 @@ def check_bytes(raw):
     return text
 
 
+def write_scripts(folder, count, seed):
+    rng = random.Random(seed)
+    os.makedirs(folder, exist_ok=True)
+    for run in range(count):
+        with open(os.path.join(folder, "script-%03d" % run), "w") as out:
+            out.write(random_script(rng))
+
+
 def main():
+    if sys.argv[1] == "--write-scripts":
+        write_scripts(sys.argv[2], int(sys.argv[3]), int(sys.argv[4]))
+        return
     program, count, seed = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
     keep = sys.argv[4] if len(sys.argv) > 4 else None
     rng = random.Random(seed)

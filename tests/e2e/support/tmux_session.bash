@@ -6,6 +6,8 @@
 # and the colours are checked, whatever the caller's taste.
 export LC_ALL=C.UTF-8
 unset NO_COLOR
+# The board is what these scripts read; a screen reader's request would give lines.
+unset ACCESSIBLE
 TMUX_WINDOW_COLUMNS=84
 TMUX_WINDOW_ROWS=46
 # Long enough for a slow sanitizer build, short enough to fail fast.
