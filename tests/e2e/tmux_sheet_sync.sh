@@ -17,12 +17,20 @@ sheet=$TMUX_WORK/sheet.csv
 tmx new-session -d -s sync -x "$TMUX_WINDOW_COLUMNS" -y "$TMUX_WINDOW_ROWS" \
   "strace -f -qq -e trace=fdatasync,write -o '$trace' '$TENVALE' --sheet '$sheet'; echo '[exit '\$?']'; exec sleep 600"
 wait_for_text sync "Please enter the number of players (1-6):"
-# One question at a time: each answer waits for its question.
+# One question at a time: each answer waits for its question, as long as the
+# other waits do (a wait without an end would outlast the test's own timeout,
+# which kills the script before it can end its tmux server).
 ask() {
-  local before
+  local before deadline=$((SECONDS + TMUX_WAIT_SECONDS))
   before=$(grep -c 'write(1,' "$trace")
   type_line sync "$1"
-  until (($(grep -c 'write(1,' "$trace") > before)); do sleep 0.02; done
+  until (($(grep -c 'write(1,' "$trace") > before)); do
+    if ((SECONDS >= deadline)); then
+      show_screen sync
+      fail "nothing more was written to the terminal after '$1'"
+    fi
+    sleep 0.02
+  done
 }
 ask 1
 ask Ann
