@@ -188,8 +188,8 @@ class ArgumentReader {
     const std::size_t comma = value.find(',');
     if (commandLine_.teams) {
       commandLine_ = refused("option '--teams' given twice");
-    } else if (comma == value.npos || comma == 0 || comma + 1 == value.size() ||
-               value.find(',', comma + 1) != value.npos) {
+    } else if (comma == std::string_view::npos || comma == 0 || comma + 1 == value.size() ||
+               value.find(',', comma + 1) != std::string_view::npos) {
       commandLine_ = refused("the teams " + quoted(value) + " are not two, as Tigers,Lions");
     } else if (value.substr(0, comma) == value.substr(comma + 1)) {
       commandLine_ = refused("the teams " + quoted(value) + " are one team twice");
