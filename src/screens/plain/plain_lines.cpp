@@ -208,8 +208,8 @@ std::vector<std::string> results(const ResultsView& results) {
   }
 
   const NightSeries& series = results.series;
-  if (series.gameNumbers.size() > 1) {
-    const std::string games = std::to_string(series.gameNumbers.size()) + " games";
+  if (nightGameCount(series) > 1) {
+    const std::string games = std::to_string(nightGameCount(series)) + " games";
     BestTotal bestSeries;
     for (const BowlerSeries& bowler : series.bowlers) {
       lines.push_back(bowler.name + "'s series: " + std::to_string(seriesTotal(bowler)) + " in " +
