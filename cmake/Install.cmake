@@ -27,6 +27,9 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 
 install(TARGETS tenvale RUNTIME DESTINATION ${TENVALE_INSTALL_GAMESDIR})
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The pages and pictures the README links, where its links find them.
+file(GLOB doc_pages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/doc/*.md ${PROJECT_SOURCE_DIR}/doc/*.png)
+install(FILES ${doc_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR}/doc)
 
 if(TENVALE_DEBIAN_LAYOUT)
   # gzip -n: no name or time stamp inside, so the package builds the same twice.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Holds the package that `make deb` built to what Debian expects: its file
-# list, lintian with no error and no warning, the manual lint-clean, and the
-# binary unpacked into a scratch root playing a piped game to its end.
+# list, lintian with no error and no warning, the manual lint-clean, every link
+# of the README and its pages resolving inside the package, and the binary
+# unpacked into a scratch root playing a piped game to its end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -29,6 +30,9 @@ echo "== the manual"
 manual_report=$(zcat "$root/usr/share/man/man6/tenvale.6.gz" | mandoc -T lint -W warning 2>&1 || true)
 [ -z "$manual_report" ] || { echo "FAIL: mandoc: $manual_report" >&2; exit 1; }
 echo "lint clean"
+
+echo "== the links of the documentation"
+python3 scripts/check-links.py "$root/usr/share/doc/tenvale"
 
 echo "== the licence"
 # The copyright file carries LICENSE's terms word for word: the paragraph of

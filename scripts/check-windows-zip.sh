@@ -39,7 +39,7 @@ cmp "$work/$folder/LICENSE" LICENSE && cmp "$work/$folder/README.md" packaging/w
 mandoc -T html doc/tenvale.6 | cmp - "$work/$folder/tenvale.html"
 
 echo "== the links"
-python3 scripts/check-zip-links.py "$work/$folder"
+python3 scripts/check-links.py "$work/$folder"
 
 echo "== tenvale.exe"
 headers=$(x86_64-w64-mingw32-objdump -p "$exe")

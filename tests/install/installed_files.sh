@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # `cmake --install` of a build into a scratch prefix: the game in games/, its
-# manual in the sixth section, the README and the licence with the
-# documentation, nothing else; and the installed game runs.
+# manual in the sixth section, the README, the pages and pictures it links
+# (doc/*.md, doc/*.png) and the licence with the documentation, nothing else;
+# and the installed game runs.
 set -uo pipefail
-build=${1:?usage: installed_files.sh BUILD_DIRECTORY}
+build=${1:?usage: installed_files.sh BUILD_DIRECTORY SOURCE_DIRECTORY}
+source=${2:?usage: installed_files.sh BUILD_DIRECTORY SOURCE_DIRECTORY}
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
 cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL: cmake --install"; exit 1; }
-expected=$'games/tenvale\nshare/doc/tenvale/LICENSE\nshare/doc/tenvale/README.md\nshare/man/man6/tenvale.6'
+pages=$(cd "$source/doc" && ls -- *.md *.png | sed 's|^|share/doc/tenvale/doc/|')
+expected=$(printf '%s\n' games/tenvale share/doc/tenvale/LICENSE share/doc/tenvale/README.md \
+  "$pages" share/man/man6/tenvale.6 | sort)
 installed=$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)
 if [ "$installed" != "$expected" ]; then
   echo "FAIL: installed files:"

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Every link in the pages of an unpacked release folder resolves inside it:
-a Markdown link `[text](target)` or an HTML `href="target"` names a file of
-the folder, and a `#fragment` an id (HTML) or a heading (Markdown) of the
-page it points into. A link that leaves the folder (a web address, a path
-outside it) fails too: what the zip holds is all its user has.
+a Markdown link `[text](target)` or an HTML `href="target"` of a page in the
+folder or below it names a file inside the folder, and a `#fragment` an id
+(HTML) or a heading (Markdown) of the page it points into. A link that leaves
+the folder (a web address, a path outside it) fails too: what the zip or the
+package holds is all its user has.
 
-    check-zip-links.py FOLDER
+    check-links.py FOLDER
 """
 import html
 import pathlib
@@ -39,7 +40,11 @@ def html_anchors(text):
     return {html.unescape(anchor) for anchor in re.findall(r'id="([^"]*)"', text)}
 
 
-pages = sorted(p for p in folder.iterdir() if p.suffix in (".md", ".html"))
+def name(path):
+    return path.relative_to(folder).as_posix()
+
+
+pages = sorted(p for p in folder.rglob("*") if p.suffix in (".md", ".html") and p.is_file())
 anchors = {}
 links = {}
 for page in pages:
@@ -56,18 +61,18 @@ for page in pages:
         count += 1
         parts = urllib.parse.urlsplit(link)
         if parts.scheme or parts.netloc:
-            failures.append(f"{page.name}: {link}: leaves the folder")
+            failures.append(f"{name(page)}: {link}: leaves the folder")
             continue
         target = (page.parent / urllib.parse.unquote(parts.path)).resolve() if parts.path else page
-        if target.parent != folder or not target.is_file():
-            failures.append(f"{page.name}: {link}: no such file in the folder")
+        if not target.is_relative_to(folder) or not target.is_file():
+            failures.append(f"{name(page)}: {link}: no such file in the folder")
             continue
         fragment = urllib.parse.unquote(parts.fragment)
         if fragment and fragment not in anchors.get(target, set()):
-            failures.append(f"{page.name}: {link}: no such place in {target.name}")
+            failures.append(f"{name(page)}: {link}: no such place in {name(target)}")
 
 for failure in failures:
     print(failure)
 if failures:
     sys.exit(1)
-print(f"{count} links in {', '.join(p.name for p in pages)}: each resolves inside the folder")
+print(f"{count} links in {', '.join(name(p) for p in pages)}: each resolves inside the folder")
