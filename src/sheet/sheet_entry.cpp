@@ -127,12 +127,10 @@ RowFault checkBowledGame(std::span<const std::string_view> fields, GameBowler& b
   const std::string fault = playBalls(bowler.balls, player);
   if (!fault.empty()) return faultIn(SheetColumn::Balls, fault);
   const auto frames = frameSpans(bowler.balls);
-  std::string played;  // a frame's notation takes three characters at most: no allocation
   for (std::size_t frame = 0; frame < kFrameCount; ++frame) {
     const std::string_view written = fields[frameColumn(frame)];
-    played.clear();
-    appendFrameNotation(played, frames[frame]);
-    if (!sameText(written, played)) {
+    if (!isFrameNotation(frames[frame], written)) {
+      const std::string played = frameNotation(frames[frame]);
       return {frameColumnName(frame),
               "'" + std::string(written) + "' where the balls give '" + played + "'"};
     }

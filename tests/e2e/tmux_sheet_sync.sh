@@ -17,12 +17,23 @@ sheet=$TMUX_WORK/sheet.csv
 tmx new-session -d -s sync -x "$TMUX_WINDOW_COLUMNS" -y "$TMUX_WINDOW_ROWS" \
   "strace -f -qq -e trace=fdatasync,write -o '$trace' '$TENVALE' --sheet '$sheet'; echo '[exit '\$?']'; exec sleep 600"
 wait_for_text sync "Please enter the number of players (1-6):"
-# One question at a time: each answer waits for its question.
+# The program, strace's one child: each answer is typed once it has read the
+# one before and waits again (in poll), every wait with its deadline.
+strace_pid=$(game_pid sync)
+deadline=$((SECONDS + TMUX_WAIT_SECONDS))
+until game=$(pgrep -P "$strace_pid" | head -n 1) && [[ -n $game ]]; do
+  ((SECONDS < deadline)) || fail "the program never started under strace"
+  sleep 0.02
+done
+rchar() { sed -n 's/^rchar: //p' "/proc/$game/io" 2>/dev/null; }
 ask() {
-  local before
-  before=$(grep -c 'write(1,' "$trace")
+  local before deadline=$((SECONDS + TMUX_WAIT_SECONDS))
+  before=$(rchar)
   type_line sync "$1"
-  until (($(grep -c 'write(1,' "$trace") > before)); do sleep 0.02; done
+  until (($(rchar) > before)) && [[ $(cat "/proc/$game/wchan" 2>/dev/null) == *poll* ]]; do
+    ((SECONDS < deadline)) || { show_screen sync; fail "the program never took '$1'"; }
+    sleep 0.02
+  done
 }
 ask 1
 ask Ann

@@ -110,6 +110,47 @@ TEST(LeagueNight, HandicapsAreReckonedAtTheNightsStartAndKeptWhileItsGamesChange
             " The game resulted in a tie between Bob and Ann with 20 points!");
 }
 
+TEST(LeagueNight, SixBowlersTablesFitBesideTheTrophyWithTheQuestionOnRowFortyThree) {
+  const std::vector<std::string> names = {"Sixteen-columns1", "Sixteen-columns2",
+                                          "Sixteen-columns3", "Sixteen-columns4",
+                                          "Sixteen-columns5", "Sixteen-columns6"};
+  std::vector<ScriptedPlayer> players;
+  // 0, 20, 40, 60, 80 and 60 a game: no spare among them.
+  for (int i = 0; i < 6; ++i) {
+    players.push_back({names[static_cast<std::size_t>(i)], openGame(i < 5 ? i : 3)});
+  }
+  std::vector<std::string> typed = gameScript(players);
+  typed.push_back("same");
+  for (const std::string& line : ballLines(players)) typed.push_back(line);
+  // The console of six bowlers: 84 columns, 3 x 6 + 28 rows.
+  ConsoleFixture console({84, 46}, {84, 46});
+  console.type(typed);
+  playWholeRun({}, [](const std::vector<std::string>&) {
+    return std::vector<std::int32_t>{80, 64, 48, 32, 16, 0};
+  });
+  const ScreenBuffer& screen = console.screen();
+  const int top = 3 * 6 + 7;
+  EXPECT_EQ(screen.trimmedRowText(top).substr(34), "Game 2 with handicap");
+  // Bowler 1: 0 + 0 and 80 a game; bowler 5: 80 + 16 = 96, 192 in two;
+  // bowler 6: 60, no handicap. Every line within the 46 columns right of the
+  // trophy.
+  EXPECT_EQ(screen.trimmedRowText(top + 3).substr(34),
+            "Sixteen-columns1     0   80    80     0   160");
+  EXPECT_EQ(screen.trimmedRowText(top + 8).substr(34),
+            "Sixteen-columns6    60    0    60   120   120");
+  EXPECT_EQ(screen.trimmedRowText(top + 10).substr(34),
+            "Best game with handicap: Sixteen-columns5 with");
+  EXPECT_EQ(screen.trimmedRowText(top + 11).substr(34), "96 points");
+  EXPECT_EQ(screen.trimmedRowText(top + 12).substr(34),
+            "Best series with handicap: Sixteen-columns5");
+  EXPECT_EQ(screen.trimmedRowText(top + 13).substr(34), "with 192 points");
+  EXPECT_EQ(screen.trimmedRowText(top + 14), "");
+  // The winner line stays scratch.
+  EXPECT_EQ(screen.trimmedRowText(3 * 6 + 22),
+            " The winner for this game is Sixteen-columns5 with 80 points!");
+  EXPECT_EQ(screen.trimmedRowText(3 * 6 + 25), " Would you like to play again?");
+}
+
 TEST(LeagueNight, WithoutALeagueNoGameHasAHandicap) {
   ConsoleFixture console;
   console.type(gameScript({{"Ann", openGame(3)}}));

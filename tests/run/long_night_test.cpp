@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "run/night.h"
+#include "screens/plain/plain_league_lines.h"
+#include "screens/plain/plain_lines.h"
 #include "screens/series_table.h"
 
 namespace {
@@ -74,6 +76,13 @@ TEST(LongNight, KeepsItsNewestScoresAndTheTotalsOfTheRestAndShowsTheSameSeries) 
     for (const int width : {20, 46, 80, 4 * kept - 1}) {
       EXPECT_EQ(seriesLines(shown, width), seriesLines(whole, width)) << "width " << width;
     }
+    // And the lines read out with --plain.
+    ResultsView shownResults;
+    shownResults.series = shown;
+    ResultsView wholeResults;
+    wholeResults.series = whole;
+    EXPECT_EQ(plain::results(shownResults), plain::results(wholeResults));
+    EXPECT_EQ(plain::leagueLines(shownResults), plain::leagueLines(wholeResults));
   }
 }
 

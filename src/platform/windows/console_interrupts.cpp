@@ -39,6 +39,28 @@ BOOL WINAPI handleConsoleInterrupt(DWORD event) {
   }
 }
 
+BOOL WINAPI handleOwedWorkInterrupt(DWORD event) {
+  switch (event) {
+    case CTRL_C_EVENT:
+    case CTRL_BREAK_EVENT:
+    case CTRL_CLOSE_EVENT:
+      doWorkBeforeInterruptedExit();
+      // Not handled: the system's own handler ends the program as before.
+      return FALSE;
+    default:
+      return FALSE;
+  }
+}
+
+void installOwedWorkInterrupts() {
+  outputSection();
+  SetConsoleCtrlHandler(handleOwedWorkInterrupt, TRUE);
+}
+
+void removeOwedWorkInterrupts() {
+  SetConsoleCtrlHandler(handleOwedWorkInterrupt, FALSE);
+}
+
 void installConsoleInterrupts(ConsoleAsFound found) {
   outputSection();
   restore = std::move(found);

@@ -25,6 +25,12 @@ struct ConsoleAsFound {
 
 void installConsoleInterrupts(ConsoleAsFound found);
 void removeConsoleInterrupts();
+// With no console drawn on (output to a pipe or a file) there is nothing to
+// put back: an interrupt ends the program as it would without us, after the
+// work it owes (interrupted_exit.h).
+void installOwedWorkInterrupts();
+void removeOwedWorkInterrupts();
+BOOL WINAPI handleOwedWorkInterrupt(DWORD event);
 // The handler itself, which the system calls on its own thread.
 BOOL WINAPI handleConsoleInterrupt(DWORD event);
 

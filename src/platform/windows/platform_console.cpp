@@ -140,7 +140,10 @@ void endRunForLostOutput(int error) {
 std::unique_ptr<ConsoleDevice> openOutputDevice(bool linesOnly) {
   setOutputLossAction(endRunForLostOutput);
   const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
-  if (!isConsole(output)) return std::make_unique<NoConsoleDevice>(kStandardOutput);
+  if (!isConsole(output)) {
+    installOwedWorkInterrupts();
+    return std::make_unique<NoConsoleDevice>(kStandardOutput);
+  }
   if (!linesOnly) {
     if (auto device = terminalDeviceFor(output)) return device;
   }
@@ -190,6 +193,7 @@ void releaseKeyboard() {
 void removeInterruptHandling() {
   removeTerminalInterrupts();
   removeConsoleInterrupts();
+  removeOwedWorkInterrupts();
 }
 
 void awaitClosingKey() {

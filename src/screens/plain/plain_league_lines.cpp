@@ -1,7 +1,9 @@
 #include "screens/plain/plain_league_lines.h"
 
+#include "screens/best_sentence.h"
 #include "screens/handicap_table.h"
 #include "screens/plain/plain_lines.h"
+#include "screens/series_table.h"
 
 namespace {
 
@@ -41,7 +43,7 @@ std::vector<std::string> plain::leagueLines(const ResultsView& results) {
     }
   }
   if (isLeagueNight(results.series)) {
-    const bool withSeries = results.series.gameNumbers.size() > 1;
+    const bool withSeries = nightGameCount(results.series) > 1;
     for (const BowlerSeries& bowler : results.series.bowlers) {
       for (std::string& part : wrapped(bowlerLine(bowler, withSeries))) {
         lines.push_back(std::move(part));
@@ -52,6 +54,24 @@ std::vector<std::string> plain::leagueLines(const ResultsView& results) {
       for (std::string& part : wrapped(bowlerLine(place, withSeries))) {
         lines.push_back(std::move(part));
       }
+    }
+    // The bests with handicap, as the board names them beside the trophy.
+    std::vector<Contender> games;
+    std::vector<Contender> nights;
+    for (const BowlerSeries& bowler : results.series.bowlers) {
+      games.push_back({bowler.name, handicapGame(bowler)});
+      nights.push_back({bowler.name, handicapSeries(bowler)});
+    }
+    for (std::string& part : bestSentence("Best game with handicap:", games, kPlainLineWidth)) {
+      lines.push_back(std::move(part));
+    }
+    lines.back() += ".";
+    if (withSeries) {
+      for (std::string& part :
+           bestSentence("Best series with handicap:", nights, kPlainLineWidth)) {
+        lines.push_back(std::move(part));
+      }
+      lines.back() += ".";
     }
   }
   return lines;

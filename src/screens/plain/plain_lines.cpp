@@ -217,8 +217,8 @@ std::vector<std::string> results(const ResultsView& results) {
   }
 
   const NightSeries& series = results.series;
-  if (series.gameNumbers.size() > 1) {
-    const std::string games = std::to_string(series.gameNumbers.size()) + " games";
+  if (nightGameCount(series) > 1) {
+    const std::string games = std::to_string(nightGameCount(series)) + " games";
     std::int32_t bestSeries = 0;
     for (const BowlerSeries& bowler : series.bowlers) {
       bestSeries = std::max(bestSeries, seriesTotal(bowler));

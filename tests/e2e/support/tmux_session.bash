@@ -31,7 +31,9 @@ tmux_cleanup() {
   rm -rf "$TMUX_WORK"
 }
 
-tmx() { tmux -L "$TMUX_SOCKET" -f /dev/null "$@"; }
+# The server gets none of the caller's other descriptors: one it kept (a
+# landing's lock, a pipe ctest reads) would outlive a test that was killed.
+tmx() { tmux -L "$TMUX_SOCKET" -f /dev/null "$@" 3>&- 4>&- 5>&- 6>&- 7>&- 8>&- 9>&-; }
 
 fail() {
   echo "FAIL: $*" >&2

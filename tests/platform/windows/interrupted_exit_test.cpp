@@ -80,6 +80,31 @@ TEST_P(OwedWorkOnInterrupt, IsDoneByTheTerminalDevicesHandlerBeforeTheEnd) {
   std::remove(path.c_str());
 }
 
+// Output to a pipe or a file: the system's own handler still ends the
+// program, after the work.
+TEST_P(OwedWorkOnInterrupt, IsDoneWithNoConsoleDrawnOnBeforeTheSystemsEnd) {
+  const InterruptCase interrupt = GetParam();
+  const std::string path = markerPath(interrupt, "no-console");
+  std::remove(path.c_str());
+  EXPECT_EXIT(
+      {
+        // Only the system's own handler after ours, as in the program.
+        SetConsoleCtrlHandler(swallowInterrupt, FALSE);
+        installOwedWorkInterrupts();
+        oweMarker(path);
+        if (interrupt.throughTheConsole) {
+          GenerateConsoleCtrlEvent(interrupt.event, 0);
+          Sleep(5000);
+        } else if (!handleOwedWorkInterrupt(interrupt.event)) {
+          ExitProcess(STATUS_CONTROL_C_EXIT);
+        }
+        std::exit(1);
+      },
+      [](int status) { return status != 1; }, "");
+  EXPECT_EQ(contents(path), "written");
+  std::remove(path.c_str());
+}
+
 TEST_P(OwedWorkOnInterrupt, IsNotDoneOnceDroppedOrDone) {
   const InterruptCase interrupt = GetParam();
   const std::string path = markerPath(interrupt, "dropped");
