@@ -82,7 +82,7 @@ std::string MatchNight::teamsRefusal(const std::string& first, const std::string
     return kUnknownTeam;
   }
   if (first == second) return kSameTeam;
-  if (!laneTeam_ && static_cast<std::size_t>(2 * league_.match.teamSize) > kLanePlaces) {
+  if (!laneTeam_ && 2 * static_cast<std::size_t>(league_.match.teamSize) > kLanePlaces) {
     return kNeedsPair;
   }
   MatchNight trial = *this;
@@ -173,7 +173,7 @@ std::string MatchNight::answer(std::string_view word) {
       phase_ = Phase::SecondTeam;
       return "";
     case Phase::SecondTeam: {
-      const std::string refusal = teamsRefusal(firstAnswer_, std::string(word));
+      std::string refusal = teamsRefusal(firstAnswer_, std::string(word));
       if (!refusal.empty()) return refusal;
       settleTeams(firstAnswer_, std::string(word));
       return "";

@@ -279,7 +279,7 @@ RowFault readEntry(std::span<const std::string_view> fields, SheetFormat format,
   entry.match.clear();
   entry.inLeague = false;
   if (format == SheetFormat::League) {
-    const RowFault league = readLeagueColumns(fields, entry);
+    RowFault league = readLeagueColumns(fields, entry);
     if (!league.empty()) return league;
   } else {
     // The first format knew a night by its start and lane.
