@@ -61,10 +61,13 @@ bool readSignedNumber(std::string_view text, std::int32_t largest, std::int32_t&
 bool readBalls(std::string_view text, std::vector<Ball>& balls) {
   balls.clear();
   if (text.empty()) return true;
+  // Room for the most a text this long can hold, written in place.
+  balls.resize((text.size() + 1) / 2);
+  Ball* next = balls.data();
   std::size_t at = 0;
   for (;;) {
     if (at < text.size() && text[at] == kFoulText[0]) {
-      balls.push_back({0, true});
+      *next++ = {0, true};
       ++at;
     } else {
       // 0 to 10: one digit, or "10".
@@ -74,9 +77,12 @@ bool readBalls(std::string_view text, std::vector<Ball>& balls) {
         pins = kPinCount;
         ++at;
       }
-      balls.push_back({pins, false});
+      *next++ = {pins, false};
     }
-    if (at == text.size()) return true;
+    if (at == text.size()) {
+      balls.resize(static_cast<std::size_t>(next - balls.data()));
+      return true;
+    }
     if (text[at] != ' ' || ++at == text.size()) return false;
   }
 }
