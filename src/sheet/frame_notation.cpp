@@ -92,7 +92,13 @@ bool isFrameNotation(std::span<const Ball> frame, std::string_view written) {
   const bool tabled = !frame.empty() && frame.size() <= kMostBalls &&
                       std::all_of(frame.begin(), frame.end(), hasCode);
   if (!tabled) return frameNotation(frame) == written;
-  return table.of(frame) == written;
+  // A mark or three: compared in place, without a call.
+  const std::string& played = table.of(frame);
+  if (played.size() != written.size()) return false;
+  for (std::size_t index = 0; index < played.size(); ++index) {
+    if (played[index] != written[index]) return false;
+  }
+  return true;
 }
 
 std::array<std::span<const Ball>, kFrameCount> frameSpans(std::span<const Ball> balls) {
