@@ -188,8 +188,8 @@ class ArgumentReader {
     const std::size_t comma = value.find(',');
     if (commandLine_.teams) {
       commandLine_ = refused("option '--teams' given twice");
-    } else if (comma == value.npos || comma == 0 || comma + 1 == value.size() ||
-               value.find(',', comma + 1) != value.npos) {
+    } else if (comma == std::string_view::npos || comma == 0 || comma + 1 == value.size() ||
+               value.find(',', comma + 1) != std::string_view::npos) {
       commandLine_ = refused("the teams " + quoted(value) + " are not two, as Tigers,Lions");
     } else if (value.substr(0, comma) == value.substr(comma + 1)) {
       commandLine_ = refused("the teams " + quoted(value) + " are one team twice");
@@ -336,8 +336,9 @@ std::string usageText(const SystemConventions& system) {
          "            substitute for the one asked about (then undo takes an answer back)\n"
          "Any other answer to \"play again\" ends the run; x, f, foul, undo, score, y, yes\n"
          "and same are taken in any letter case. The board shows a frame once it is\n"
-         "complete: X and - a strike, / a spare (X for a 10 after a 0 or a foul: it\n"
-         "scores as a spare), - no pins, F a foul, else the pin count.\n"
+         "complete, each ball in a box of its own: X ten pins, - none, F a foul, else\n"
+         "the count, and / the second ball of a spare after 1 to 9; so a strike is X -,\n"
+         "and a tenth frame X 9 1 where the score sheet writes X9/.\n"
          "In a terminal smaller than the board, PageUp, PageDown, Shift+Up, Shift+Down,\n"
          "and Shift or Ctrl with Left and Right move the view; the next key typed\n"
          "brings the question back.\n" +

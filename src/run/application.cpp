@@ -55,7 +55,7 @@ Application::Application() {
       match_->completeGame(finished);
       match_->gameFinal(finished);
     }
-    run_.addFinalGame(std::move(finished));
+    run_.addFinalGame(finished);
   };
   game_.hooks.series = [this](const Game& game) {
     return run_.seriesWith(game.gameNumber, scoresOf(game));

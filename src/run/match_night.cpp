@@ -6,6 +6,7 @@
 #include "console/prompts.h"
 #include "league/points.h"
 #include "scoring/name_check.h"
+#include "sheet/shown_text.h"
 
 namespace {
 
@@ -53,22 +54,24 @@ MatchNight::MatchNight(League league, std::optional<std::pair<std::string, std::
       sources_(std::move(sources)),
       date_(sources_.today ? sources_.today() : "") {}
 
+// The command line's and the league file's bytes in a message: none of them
+// acts on the terminal.
 std::string MatchNight::refusalAtStart() {
   if (!givenTeams_) return "";
   const auto& [first, second] = *givenTeams_;
   for (const std::string* name : {&first, &second}) {
     if (teamNamed(league_.teams, *name) == nullptr) {
-      return "tenvale: the team '" + *name + "' is not in the league file\n";
+      return "tenvale: the team '" + escapedText(*name) + "' is not in the league file\n";
     }
   }
   const std::string refusal = teamsRefusal(first, second);
   if (refusal == kNeedsPair) {
-    return "tenvale: " + first + " and " + second + " need " +
+    return "tenvale: " + escapedText(first) + " and " + escapedText(second) + " need " +
            std::to_string(2 * league_.match.teamSize) +
            " places, more than a lane's 6: play them on a pair of lanes, each with --team\n";
   }
   if (refusal == kNightBowled) {
-    return "tenvale: " + first + " v " + second + " has bowled its " +
+    return "tenvale: " + escapedText(first) + " v " + escapedText(second) + " has bowled its " +
            std::to_string(league_.match.games) + " games today\n";
   }
   return "";
@@ -79,7 +82,7 @@ std::string MatchNight::teamsRefusal(const std::string& first, const std::string
     return kUnknownTeam;
   }
   if (first == second) return kSameTeam;
-  if (!laneTeam_ && static_cast<std::size_t>(2 * league_.match.teamSize) > kLanePlaces) {
+  if (!laneTeam_ && 2 * static_cast<std::size_t>(league_.match.teamSize) > kLanePlaces) {
     return kNeedsPair;
   }
   MatchNight trial = *this;
@@ -170,7 +173,7 @@ std::string MatchNight::answer(std::string_view word) {
       phase_ = Phase::SecondTeam;
       return "";
     case Phase::SecondTeam: {
-      const std::string refusal = teamsRefusal(firstAnswer_, std::string(word));
+      std::string refusal = teamsRefusal(firstAnswer_, std::string(word));
       if (!refusal.empty()) return refusal;
       settleTeams(firstAnswer_, std::string(word));
       return "";

@@ -15,7 +15,7 @@ void Run::beginNight(std::vector<std::string> bowlers,
   night = std::move(next);
 }
 
-void Run::addFinalGame(FinishedGame game) {
+void Run::addFinalGame(const FinishedGame& game) {
   if (!night) return;
   night->addScores(game);
   if (gameFinal) gameFinal(game);

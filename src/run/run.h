@@ -42,7 +42,7 @@ struct Run {
 
   void beginNight(std::vector<std::string> bowlers, std::chrono::system_clock::time_point started);
   // Adds the game's scores to the night in play and tells `gameFinal`.
-  void addFinalGame(FinishedGame game);
+  void addFinalGame(const FinishedGame& game);
   // The night in play's series: its final games, then the game on the board
   // (its number and each bowler's score so far); in a league night, each
   // bowler's handicap.

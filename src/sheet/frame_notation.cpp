@@ -34,7 +34,72 @@ void appendSecondBallMark(std::string& notation, const Ball& first, const Ball& 
   }
 }
 
+// A ball as a digit of the table's index: its pins, or one past 10 for a foul.
+constexpr int kBallCodes = kPinCount + 2;
+constexpr int kFoulCode = kPinCount + 1;
+constexpr std::size_t kMostBalls = 3;
+
+bool hasCode(const Ball& ball) {
+  return ball.foul || (ball.pins >= 0 && ball.pins <= kPinCount);
+}
+
+int codeOf(const Ball& ball) {
+  return ball.foul ? kFoulCode : ball.pins;
+}
+
+Ball ballOf(int code) {
+  return code == kFoulCode ? Ball{0, true} : Ball{code, false};
+}
+
+// Every frame of one to three balls, by its balls' codes.
+class NotationTable {
+ public:
+  NotationTable() {
+    for (std::size_t length = 1; length <= kMostBalls; ++length) {
+      const int count = power(length);
+      for (int codes = 0; codes < count; ++codes) {
+        std::vector<Ball> frame;
+        for (int rest = codes, index = 0; index < static_cast<int>(length);
+             ++index, rest /= kBallCodes) {
+          frame.push_back(ballOf(rest % kBallCodes));
+        }
+        notations_[length - 1].push_back(frameNotation(frame));
+      }
+    }
+  }
+
+  const std::string& of(std::span<const Ball> frame) const {
+    int codes = 0;
+    for (std::size_t index = frame.size(); index-- > 0;)
+      codes = codes * kBallCodes + codeOf(frame[index]);
+    return notations_[frame.size() - 1][static_cast<std::size_t>(codes)];
+  }
+
+ private:
+  static int power(std::size_t length) {
+    int count = 1;
+    for (std::size_t index = 0; index < length; ++index) count *= kBallCodes;
+    return count;
+  }
+
+  std::array<std::vector<std::string>, kMostBalls> notations_;
+};
+
 }  // namespace
+
+bool isFrameNotation(std::span<const Ball> frame, std::string_view written) {
+  static const NotationTable table;
+  const bool tabled = !frame.empty() && frame.size() <= kMostBalls &&
+                      std::all_of(frame.begin(), frame.end(), hasCode);
+  if (!tabled) return frameNotation(frame) == written;
+  // A mark or three: compared in place, without a call.
+  const std::string& played = table.of(frame);
+  if (played.size() != written.size()) return false;
+  for (std::size_t index = 0; index < played.size(); ++index) {
+    if (played[index] != written[index]) return false;
+  }
+  return true;
+}
 
 std::array<std::span<const Ball>, kFrameCount> frameSpans(std::span<const Ball> balls) {
   std::array<std::span<const Ball>, kFrameCount> frames;

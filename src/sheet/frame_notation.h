@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "scoring/ball.h"
@@ -21,3 +22,6 @@ std::array<std::span<const Ball>, kFrameCount> frameSpans(std::span<const Ball> 
 std::string frameNotation(std::span<const Ball> frame);
 // The same after what `notation` holds.
 void appendFrameNotation(std::string& notation, std::span<const Ball> frame);
+// Whether `written` is the frame's notation: from a table of every frame of up
+// to three balls, made once by frameNotation, for reading many games.
+bool isFrameNotation(std::span<const Ball> frame, std::string_view written);

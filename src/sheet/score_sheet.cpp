@@ -55,7 +55,7 @@ SheetOpening ScoreSheet::open(const std::string& path) {
 
 SheetReading ScoreSheet::readEntries(const EntryVisitor& visit) const {
   // Reading takes the lock as appending does; the file itself is not changed.
-  return readLocked(const_cast<SharedFile&>(file_), visit);
+  return readLocked(file_, visit);
 }
 
 void ScoreSheet::append(const FinishedGame& game) {

@@ -52,7 +52,8 @@ class ScoreSheet : public GameStore {
   // What must go before the rows for the file to stay CSV with its header.
   std::string leadFor(std::int64_t size, std::string& reason) const;
 
-  SharedFile file_;
+  // Reading takes its lock too, which changes nothing of the file.
+  mutable SharedFile file_;
   std::string path_;
   SheetForm form_;
   // At the opening the file held no header (it was empty, or only a

@@ -3,7 +3,7 @@
 #include <array>
 #include <charconv>
 
-#include "scoring/player.h"
+#include "scoring/bowling_rules.h"
 #include "sheet/formula_guard.h"
 #include "sheet/frame_notation.h"
 #include "sheet/sheet_rows.h"
@@ -82,22 +82,21 @@ bool readBalls(std::string_view text, std::vector<Ball>& balls) {
 }
 
 // The balls bowled by the rules, one after another, as the game took them.
-// On a fault, why; else the player holds the ten frames.
-std::string playBalls(const std::vector<Ball>& balls, Player& player) {
-  const auto named = [](std::size_t index) { return "ball " + std::to_string(index + 1); };
-  for (std::size_t index = 0; index < balls.size(); ++index) {
-    const Ball& ball = balls[index];
-    if (player.frames.size() == kFrameCount) return named(index) + " comes after the game's end";
-    const auto frameNumber = static_cast<std::int32_t>(player.frames.size() + 1);
-    if (!ball.foul && !player.accepts(frameNumber, ball.pins)) {
-      return named(index) + " (" + std::to_string(ball.pins) + ") is more pins than were standing";
-    }
-    player.bowl(frameNumber, ball);
+// On a fault, why; else empty.
+std::string playFault(const PlayedGame& played, const std::vector<Ball>& balls) {
+  const std::string named = "ball " + std::to_string(played.faultBall + 1);
+  switch (played.fault) {
+    case PlayFault::None:
+      return "";
+    case PlayFault::AfterTheEnd:
+      return named + " comes after the game's end";
+    case PlayFault::TooManyPins:
+      return named + " (" + std::to_string(balls[played.faultBall].pins) +
+             ") is more pins than were standing";
+    case PlayFault::TooFewBalls:
+      break;
   }
-  if (player.frames.size() < kFrameCount) {
-    return "the balls end in frame " + std::to_string(player.frames.size() + 1);
-  }
-  return "";
+  return "the balls end in frame " + std::to_string(played.frameCount + 1);
 }
 
 // A frame's few characters, compared without a call.
@@ -122,28 +121,31 @@ RowFault checkBowledGame(std::span<const std::string_view> fields, GameBowler& b
   if (!readBalls(field(fields, SheetColumn::Balls), bowler.balls)) {
     return faultIn(SheetColumn::Balls, "not pin counts 0 to 10 and F, one blank between");
   }
-  Player player;
-  player.frames.reserve(kFrameCount);
-  const std::string fault = playBalls(bowler.balls, player);
-  if (!fault.empty()) return faultIn(SheetColumn::Balls, fault);
-  const auto frames = frameSpans(bowler.balls);
-  std::string played;  // a frame's notation takes three characters at most: no allocation
+  const PlayedGame played = playGame(bowler.balls);
+  if (played.fault != PlayFault::None) {
+    return faultIn(SheetColumn::Balls, playFault(played, bowler.balls));
+  }
+  const std::span<const Ball> balls(bowler.balls);
   for (std::size_t frame = 0; frame < kFrameCount; ++frame) {
+    const std::span<const Ball> frameBalls = balls.subspan(
+        played.frameStarts[frame], played.frameStarts[frame + 1] - played.frameStarts[frame]);
     const std::string_view written = fields[frameColumn(frame)];
-    played.clear();
-    appendFrameNotation(played, frames[frame]);
-    if (!sameText(written, played)) {
-      return {frameColumnName(frame),
-              "'" + std::string(written) + "' where the balls give '" + played + "'"};
+    if (!isFrameNotation(frameBalls, written)) {
+      // Appended, not `"'" + ...`, for the same -Wrestrict of GCC 12.
+      std::string why = "'";
+      why.append(written).append("' where the balls give '");
+      appendFrameNotation(why, frameBalls);
+      why += '\'';
+      return {frameColumnName(frame), why};
     }
   }
   const std::string_view scoreText = field(fields, SheetColumn::Score);
   if (!readNumber(scoreText, 0, kPerfectGame, bowler.score)) {
     return faultIn(SheetColumn::Score, "not a number from 0 to 300");
   }
-  if (bowler.score != player.total()) {
+  if (bowler.score != played.total()) {
     return faultIn(SheetColumn::Score, std::string(scoreText) + " where the balls give " +
-                                           std::to_string(player.total()));
+                                           std::to_string(played.total()));
   }
   return {};
 }
@@ -277,7 +279,7 @@ RowFault readEntry(std::span<const std::string_view> fields, SheetFormat format,
   entry.match.clear();
   entry.inLeague = false;
   if (format == SheetFormat::League) {
-    const RowFault league = readLeagueColumns(fields, entry);
+    RowFault league = readLeagueColumns(fields, entry);
     if (!league.empty()) return league;
   } else {
     // The first format knew a night by its start and lane.

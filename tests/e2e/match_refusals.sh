@@ -53,6 +53,9 @@ refused "tenvale: Tigers and Lions need 8 places, more than a lane's 6: play the
   --league "$work/big.toml" --teams Tigers,Lions
 refused "tenvale: Tigers v Lions has bowled its 1 games today" \
   --league "$work/league.toml" --teams Tigers,Lions --sheet "$work/s.csv"
+# A team's name from the command line reaches the terminal escaped.
+refused "tenvale: the team 'Be\x1B[2Jars' is not in the league file" --league "$work/league.toml" \
+  --teams "$(printf 'Tigers,Be\033[2Jars')"
 refused "tenvale: --teams needs --league FILE, a league with teams" --league "$work/bowlers.toml" --teams Tigers,Lions
 refused "tenvale: --teams needs --league FILE, a league with teams" --teams Tigers,Lions
 # On a pair of lanes each lane has a team's places only: four fit.

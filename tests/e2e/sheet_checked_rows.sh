@@ -133,4 +133,21 @@ for lane_case in one two; do
   echo "two nights in one second on $lane_case lane(s) ($attempt tries): $(tail -n 1 "$work/standings")"
 done
 standings_match "$sheet"
+
+# Today's sheets, of the first format: read, and appended to in that format,
+# their nights known by started time and lane.
+old="$work/first-format.csv"
+printf '%s\r\n' "$kFirstSheetHeader" \
+  '2026-12-17T19:00:00+01:00,1,1,Ann,X,X,X,X,X,X,X,X,X,XXX,300,10 10 10 10 10 10 10 10 10 10 10 10' \
+  '2026-12-17T19:00:00+01:00,2,1,Ann,9-,9-,9-,9-,9-,9-,9-,9-,9-,9-,90,9 0 9 0 9 0 9 0 9 0 9 0 9 0 9 0 9 0 9 0' >"$old"
+cp "$old" "$work/first-before.csv"
+{ game_lines 1 Bob "${kFrames[@]}"; echo n; } | "$program" --sheet "$old" --lane 4 >/dev/null 2>"$work/err" ||
+  fail "a first-format sheet: $(cat "$work/err")"
+cmp -s -n "$(stat -c %s "$work/first-before.csv")" "$old" "$work/first-before.csv" || fail "a first-format sheet: its rows changed"
+[[ $(head -n 1 "$old") == "$kFirstSheetHeader"$'\r' ]] || fail "a first-format sheet: its header changed"
+[[ $(tail -n 1 "$old" | tr -cd , | wc -c) == 15 ]] || fail "a first-format sheet: the new row is $(tail -n 1 "$old")"
+[[ $(tail -n 1 "$old" | cut -d, -f2-4) == "4,1,Bob" ]] || fail "a first-format sheet: the new row is $(tail -n 1 "$old")"
+standings_match "$old"
+grep -q -E '^Ann +2 +390 +195 +300 +300$' "$work/standings" || fail "a first-format sheet's nights: $(cat "$work/standings")"
+echo "a first-format sheet: appended in its format, $(grep -c . "$old") lines"
 finish

@@ -154,6 +154,41 @@ TEST_F(ScoreSheetFile, AControlInTheFilesNameReachesTheMessageAsHexOnly) {
       << opening.refusal;
 }
 
+TEST_F(ScoreSheetFile, TheStoreHandsBackEachRowAsItWasAppended) {
+  const std::string file = path("league.csv");
+  SheetOpening opening = ScoreSheet::open(file);
+  ASSERT_TRUE(opening.sheet) << opening.refusal;
+  const FinishedGame first = game(1);
+  FinishedGame league = game(2);
+  league.lane = 7;
+  league.match = "Tigers v Lions";
+  league.bowlers[0].handicap = 12;
+  league.bowlers[0].team = "Tigers";
+  league.bowlers[1].kind = ScoreKind::Substitute;
+  league.bowlers[1].standsInFor = "Cy";
+  league.bowlers[1].team = "Lions";
+  opening.sheet->append(first);
+  opening.sheet->append(league);
+  std::vector<SheetEntry> entries;
+  const SheetReading reading =
+      opening.sheet->readEntries([&entries](const SheetEntry& entry) { entries.push_back(entry); });
+  ASSERT_TRUE(reading.done()) << reading.fault;
+  ASSERT_EQ(entries.size(), 4u);
+  const std::vector<int> lines = {2, 3, 4, 5};
+  for (std::size_t index = 0; index < entries.size(); ++index) {
+    const FinishedGame& played = index < 2 ? first : league;
+    const SheetEntry& entry = entries[index];
+    EXPECT_EQ(entry.line, lines[index]);
+    EXPECT_EQ(entry.night, kNight);
+    EXPECT_EQ(entry.started, localTimeText(played.started));
+    EXPECT_EQ(entry.lane, played.lane);
+    EXPECT_EQ(entry.game, played.game);
+    EXPECT_EQ(entry.match, played.match);
+    EXPECT_EQ(entry.inLeague, index >= 2);
+    EXPECT_EQ(entry.bowler, played.bowlers[index % 2]) << index;
+  }
+}
+
 TEST(SheetRows, ANameIsWrittenAsWellFormedUtf8AndGuardedAndQuotedAsItNeeds) {
   FinishedGame played;
   played.bowlers = {bowlerOf("=Zo\xC3\xAB\xFF,\xF0\x9F\x98\x80", {Ball{3, false}}, 3)};

@@ -15,7 +15,7 @@ std::vector<std::string> teamLines(const TeamResult& team) {
   std::vector<std::string> lines = {line + ", match points " + team.matchPoints + "."};
   if (team.seriesWithHandicap) {
     lines.push_back(
-        team.team + "'s series with handicap: " + std::to_string(*team.seriesWithHandicap) +
+        team.team + ", series with handicap: " + std::to_string(*team.seriesWithHandicap) +
         (team.seriesPoints.empty() ? ", undecided." : ", points " + team.seriesPoints + "."));
   }
   return lines;

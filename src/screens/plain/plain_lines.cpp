@@ -1,11 +1,12 @@
 #include "screens/plain/plain_lines.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
 #include "console/console_operations.h"
+#include "platform/text/listed_names.h"
 #include "scoring/frame_record.h"
+#include "screens/best_total.h"
 #include "screens/plain/plain_league_lines.h"
 #include "screens/series_table.h"
 
@@ -17,15 +18,6 @@ std::string pinsWord(int pins) {
 }
 
 // "Ann", "Ann and Bob", "Ann, Bob and Cyd".
-std::string namesJoined(const std::vector<std::string>& names) {
-  std::string joined;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (i > 0) joined += i + 1 == names.size() ? " and " : ", ";
-    joined += names[i];
-  }
-  return joined;
-}
-
 bool isFinal(const std::vector<FrameRecord>& frames, std::size_t index) {
   return index + 1 == static_cast<std::size_t>(kFrameCount) || frames[index].extra == 0;
 }
@@ -105,8 +97,8 @@ std::vector<std::string> gameBegins(const GameView& game) {
   for (const Player& player : game.players) names.push_back(player.name);
   std::vector<std::string> lines =
       wrapped("Game " + std::to_string(game.gameNumber) + ", lane " +
-              std::to_string(game.laneNumber) + ", bowling in turn: " + namesJoined(names) + ".");
-  lines.push_back("Answer each ball with a count, x, /, -, f for a foul, undo or score.");
+              std::to_string(game.laneNumber) + ", bowling in turn: " + listedNames(names) + ".");
+  lines.emplace_back("Answer each ball with a count, x, /, -, f for a foul, undo or score.");
   return lines;
 }
 
@@ -191,21 +183,20 @@ std::vector<std::string> score(const GameView& game) {
 std::vector<std::string> results(const ResultsView& results) {
   const GameView& game = results.game;
   std::vector<std::string> lines = {"Game " + std::to_string(game.gameNumber) + " is over."};
-  int best = 0;
+  BestTotal best;
   int team = 0;
   for (const Player& player : game.players) {
-    best = std::max(best, player.total());
+    best.offer(player.name, player.total());
     team += player.total();
   }
-  std::vector<std::string> winners;
   for (const Player& player : game.players) {
     lines.push_back(player.name + " scored " + std::to_string(player.total()) + ".");
-    if (player.total() == best) winners.push_back(player.name);
   }
-  const std::string points = std::to_string(best) + (best == 1 ? " point." : " points.");
-  const std::string outcome = winners.size() == 1
-                                  ? winners.front() + " wins with " + points
-                                  : "A tie between " + namesJoined(winners) + ", with " + points;
+  const std::string points =
+      std::to_string(best.total) + (best.total == 1 ? " point." : " points.");
+  const std::string outcome = best.names.size() == 1
+                                  ? best.names.front() + " wins with " + points
+                                  : "A tie between " + listedNames(best.names) + ", with " + points;
   for (std::string& line : wrapped(outcome)) lines.push_back(std::move(line));
   // In a match, each team's total in the lane's place.
   if (results.match.teams.empty()) {
@@ -219,21 +210,17 @@ std::vector<std::string> results(const ResultsView& results) {
   const NightSeries& series = results.series;
   if (nightGameCount(series) > 1) {
     const std::string games = std::to_string(nightGameCount(series)) + " games";
-    std::int32_t bestSeries = 0;
-    for (const BowlerSeries& bowler : series.bowlers) {
-      bestSeries = std::max(bestSeries, seriesTotal(bowler));
-    }
-    std::vector<std::string> leaders;
+    BestTotal bestSeries;
     for (const BowlerSeries& bowler : series.bowlers) {
       lines.push_back(bowler.name + "'s series: " + std::to_string(seriesTotal(bowler)) + " in " +
                       games + ", average " + std::to_string(seriesAverage(bowler)) + ".");
-      if (seriesTotal(bowler) == bestSeries) leaders.push_back(bowler.name);
+      bestSeries.offer(bowler.name, seriesTotal(bowler));
     }
-    const std::string total = std::to_string(bestSeries) + " points.";
+    const std::string total = std::to_string(bestSeries.total) + " points.";
     const std::string best =
-        leaders.size() == 1
-            ? "Best series: " + leaders.front() + " with " + total
-            : "Best series: a tie between " + namesJoined(leaders) + ", with " + total;
+        bestSeries.names.size() == 1
+            ? "Best series: " + bestSeries.names.front() + " with " + total
+            : "Best series: a tie between " + listedNames(bestSeries.names) + ", with " + total;
     for (std::string& line : wrapped(best)) lines.push_back(std::move(line));
   }
   for (std::string& line : leagueLines(results)) lines.push_back(std::move(line));

@@ -17,6 +17,11 @@ void printLines(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) printLine(line);
 }
 
+std::string withoutLeadingBlanks(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : text.substr(first);
+}
+
 }  // namespace
 
 void PlainPresentation::answered(const std::string& word, bool shown) {
@@ -80,4 +85,15 @@ std::string PlainPresentation::playAgainQuestion() {
 
 void PlainPresentation::playAgainRefused(const ResultsView&) {
   printLine("Refused: that was the night's last game; same cannot follow it.");
+}
+
+std::string PlainPresentation::lineupQuestion(const std::vector<Player>&,
+                                              const std::string& question) {
+  std::size_t start = 0;
+  for (std::size_t end = question.find('\n'); end != std::string::npos;
+       end = question.find('\n', start)) {
+    printLines(plain::wrapped(withoutLeadingBlanks(question.substr(start, end - start))));
+    start = end + 1;
+  }
+  return withoutLeadingBlanks(question.substr(start));
 }

@@ -28,4 +28,7 @@ class PlainPresentation : public Presentation {
   void results(const ResultsView& results) override;
   std::string playAgainQuestion() override;
   void playAgainRefused(const ResultsView& results) override;
+  // The board's words, each line from its first column.
+  std::string lineupQuestion(const std::vector<Player>& players,
+                             const std::string& question) override;
 };
