@@ -93,15 +93,20 @@ int PlayedGame::total() const {
 
 PlayedGame playGame(std::span<const Ball> balls) {
   PlayedGame played;
-  FrameRecord current;
   std::uint32_t ballIndex = 0;
   for (std::size_t index = 0; index < balls.size(); ++index) {
     const Ball& ball = balls[index];
+    if (played.frameCount == kFrameCount) {
+      played.fault = PlayFault::AfterTheEnd;
+      played.faultBall = index;
+      return played;
+    }
+    // The frame in progress is built where it will stay, in a slot still
+    // cleared: no copy of it once complete.
+    FrameRecord& current = played.frames[played.frameCount];
     const bool tenthFrame = played.frameCount + 1 == kFrameCount;
-    if (played.frameCount == kFrameCount ||
-        (!ball.foul && !isAcceptableBall(current, ballIndex, tenthFrame, ball.pins))) {
-      played.fault =
-          played.frameCount == kFrameCount ? PlayFault::AfterTheEnd : PlayFault::TooManyPins;
+    if (!ball.foul && !isAcceptableBall(current, ballIndex, tenthFrame, ball.pins)) {
+      played.fault = PlayFault::TooManyPins;
       played.faultBall = index;
       return played;
     }
@@ -109,9 +114,7 @@ PlayedGame playGame(std::span<const Ball> balls) {
     recordBall(current, ballIndex, ball);
     ++ballIndex;
     if (completeFrame(current, ballIndex, tenthFrame)) {
-      played.frames[played.frameCount++] = current;
-      played.frameStarts[played.frameCount] = index + 1;
-      current = {};
+      played.frameStarts[++played.frameCount] = index + 1;
       ballIndex = 0;
     }
   }

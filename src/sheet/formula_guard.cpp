@@ -22,8 +22,10 @@ std::string guardedText(std::string_view typed) {
 }
 
 std::string unguardedText(std::string_view written) {
-  if (written.empty() || written.front() != kTextMark || !needsGuard(written)) {
-    return std::string(written);
-  }
-  return std::string(written.substr(1));
+  return std::string(unguardedView(written));
+}
+
+std::string_view unguardedView(std::string_view written) {
+  if (written.empty() || written.front() != kTextMark || !needsGuard(written)) return written;
+  return written.substr(1);
 }

@@ -11,3 +11,5 @@
 std::string guardedText(std::string_view typed);
 // The typed text again from what `guardedText` wrote.
 std::string unguardedText(std::string_view written);
+// The same, as a view into `written`.
+std::string_view unguardedView(std::string_view written);

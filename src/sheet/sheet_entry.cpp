@@ -70,14 +70,12 @@ bool readBalls(std::string_view text, std::vector<Ball>& balls) {
       *next++ = {0, true};
       ++at;
     } else {
-      // 0 to 10: one digit, or "10".
+      // 0 to 10: one digit, or "10", told apart without a branch.
       if (at >= text.size() || text[at] < '0' || text[at] > '9') return false;
-      int pins = text[at++] - '0';
-      if (pins == 1 && at < text.size() && text[at] == '0') {
-        pins = kPinCount;
-        ++at;
-      }
-      *next++ = {pins, false};
+      const int digit = text[at++] - '0';
+      const bool ten = (digit == 1) & (at < text.size()) & (text[at < text.size() ? at : 0] == '0');
+      *next++ = {ten ? kPinCount : digit, false};
+      at += ten ? 1 : 0;
     }
     if (at == text.size()) {
       balls.resize(static_cast<std::size_t>(next - balls.data()));
@@ -196,8 +194,8 @@ RowFault readLeagueColumns(std::span<const std::string_view> fields, SheetEntry&
     }
     bowler.handicap = value;
   }
-  bowler.team = unguardedText(field(fields, SheetColumn::Team));
-  bowler.standsInFor = unguardedText(field(fields, SheetColumn::For));
+  bowler.team.assign(unguardedView(field(fields, SheetColumn::Team)));
+  bowler.standsInFor.assign(unguardedView(field(fields, SheetColumn::For)));
   const bool substitute = bowler.kind == ScoreKind::Substitute;
   if (substitute && bowler.standsInFor.empty()) {
     return faultIn(SheetColumn::For, "no absent bowler for the substitute");
@@ -205,7 +203,7 @@ RowFault readLeagueColumns(std::span<const std::string_view> fields, SheetEntry&
   if (!substitute && !bowler.standsInFor.empty()) {
     return faultIn(SheetColumn::For, "a bowler stood in for, but the kind is not substitute");
   }
-  entry.match = unguardedText(field(fields, SheetColumn::Match));
+  entry.match.assign(unguardedView(field(fields, SheetColumn::Match)));
   return {};
 }
 
@@ -275,7 +273,7 @@ RowFault readEntry(std::span<const std::string_view> fields, SheetFormat format,
   }
   // Field by field, so that the strings keep their room from row to row.
   GameBowler& bowler = entry.bowler;
-  bowler.name = unguardedText(field(fields, SheetColumn::Bowler));
+  bowler.name.assign(unguardedView(field(fields, SheetColumn::Bowler)));
   bowler.balls.clear();
   bowler.score = 0;
   bowler.handicap.reset();
