@@ -11,6 +11,7 @@
 #include "league/league_standings_report.h"
 #include "league/match_rows.h"
 #include "platform/command_line_arguments.h"
+#include "platform/interrupted_exit.h"
 #include "platform/screen_reader.h"
 #include "run/application.h"
 #include "run/league_nights.h"
@@ -115,6 +116,11 @@ int play(const CommandLine& commandLine) {
       return league->handicapsFor(bowlers);
     };
   }
+  // An interrupt that ends the run still leaves the games the store could
+  // not keep on standard error, rows and all.
+  setWordsBeforeInterruptedExit([&store]() -> std::string {
+    return store && !store->allWritten() ? store->unwrittenReport() : std::string();
+  });
   startConsoleSession(plain);
   playWholeRun(
       [&store, &league](const FinishedGame& game) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 // Work the program owes before an interrupt ends it: Ctrl-C, Ctrl-\, SIGTERM,
 // SIGHUP, a closed terminal or console window, Ctrl-Break. While it is owed,
@@ -17,3 +18,10 @@ void doWorkBeforeInterruptedExit();
 // Owes nothing any more, the work undone; an interrupt that came meanwhile
 // ends the program now.
 void dropWorkBeforeInterruptedExit();
+
+// What is said on standard error after the owed work when an interrupt ends
+// the program (the games the store could not keep, with their rows): asked
+// then, on the same thread as the work; empty says nothing.
+void setWordsBeforeInterruptedExit(std::function<std::string()> words);
+// The owed work and those words: what an interrupt's ending does first.
+void doWorkAndSayBeforeInterruptedExit();

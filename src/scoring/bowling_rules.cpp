@@ -48,7 +48,7 @@ bool isAcceptableBall(const FrameRecord& current, std::uint32_t ballIndex, bool 
   }
 }
 
-void creditBonus(std::vector<FrameRecord>& frames, int pins) {
+void creditBonus(std::span<FrameRecord> frames, int pins) {
   // A strike is owed the next two balls, which lie in the next two frames at
   // most: only the last two completed frames can still be owed one.
   const std::size_t from = frames.size() > kFramesOwed ? frames.size() - kFramesOwed : 0;
@@ -83,4 +83,38 @@ bool completeFrame(FrameRecord& current, std::uint32_t ballsTaken, bool tenthFra
     current.score = current.ball1 + current.ball2;
   }
   return true;
+}
+
+int PlayedGame::total() const {
+  int sum = 0;
+  for (std::size_t index = 0; index < frameCount; ++index) sum += frames[index].score;
+  return sum;
+}
+
+PlayedGame playGame(std::span<const Ball> balls) {
+  PlayedGame played;
+  FrameRecord current;
+  std::uint32_t ballIndex = 0;
+  for (std::size_t index = 0; index < balls.size(); ++index) {
+    const Ball& ball = balls[index];
+    const bool tenthFrame = played.frameCount + 1 == kFrameCount;
+    if (played.frameCount == kFrameCount ||
+        (!ball.foul && !isAcceptableBall(current, ballIndex, tenthFrame, ball.pins))) {
+      played.fault =
+          played.frameCount == kFrameCount ? PlayFault::AfterTheEnd : PlayFault::TooManyPins;
+      played.faultBall = index;
+      return played;
+    }
+    creditBonus(std::span(played.frames.data(), played.frameCount), ball.foul ? 0 : ball.pins);
+    recordBall(current, ballIndex, ball);
+    ++ballIndex;
+    if (completeFrame(current, ballIndex, tenthFrame)) {
+      played.frames[played.frameCount++] = current;
+      played.frameStarts[played.frameCount] = index + 1;
+      current = {};
+      ballIndex = 0;
+    }
+  }
+  if (played.frameCount < kFrameCount) played.fault = PlayFault::TooFewBalls;
+  return played;
 }

@@ -1,6 +1,7 @@
 #include "sheet/csv_text.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -21,6 +22,14 @@ constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
 constexpr bool holds(std::uint64_t word, char byte) {
   const std::uint64_t matched = word ^ (kOnes * static_cast<unsigned char>(byte));
   return ((matched - kOnes) & ~matched & kHighs) != 0;
+}
+
+// The high bit of each of the word's bytes that is `byte`, and of no other:
+// no borrow runs from byte to byte.
+constexpr std::uint64_t bytesEqualTo(std::uint64_t word, char byte) {
+  constexpr std::uint64_t kLows = ~kHighs;
+  const std::uint64_t matched = word ^ (kOnes * static_cast<unsigned char>(byte));
+  return ~(((matched & kLows) + kLows) | matched | kLows);
 }
 
 }  // namespace
@@ -133,7 +142,20 @@ const char* CsvStream::takeWholeRecord(const char* at, const char* const end) {
     // No quotes: the line's fields are what lies between its separators.
     const char* const contentEnd = lineFeed > at && lineFeed[-1] == '\r' ? lineFeed - 1 : lineFeed;
     const char* fieldStart = at;
-    for (const char* byte = at; byte < contentEnd; ++byte) {
+    const char* byte = at;
+    if constexpr (std::endian::native == std::endian::little) {
+      // Eight bytes at a time, each separator in them found by its bit.
+      for (; contentEnd - byte >= 8; byte += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, byte, sizeof word);
+        for (std::uint64_t found = bytesEqualTo(word, separator_); found != 0; found &= found - 1) {
+          const char* const separator = byte + std::countr_zero(found) / 8;
+          views_.emplace_back(fieldStart, static_cast<std::size_t>(separator - fieldStart));
+          fieldStart = separator + 1;
+        }
+      }
+    }
+    for (; byte < contentEnd; ++byte) {
       if (*byte == separator_) {
         views_.emplace_back(fieldStart, static_cast<std::size_t>(byte - fieldStart));
         fieldStart = byte + 1;

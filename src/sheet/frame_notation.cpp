@@ -68,11 +68,8 @@ class NotationTable {
     }
   }
 
-  const std::string& of(std::span<const Ball> frame) const {
-    int codes = 0;
-    for (std::size_t index = frame.size(); index-- > 0;)
-      codes = codes * kBallCodes + codeOf(frame[index]);
-    return notations_[frame.size() - 1][static_cast<std::size_t>(codes)];
+  const std::string& of(std::size_t length, int codes) const {
+    return notations_[length - 1][static_cast<std::size_t>(codes)];
   }
 
  private:
@@ -89,10 +86,19 @@ class NotationTable {
 
 bool isFrameNotation(std::span<const Ball> frame, std::string_view written) {
   static const NotationTable table;
-  const bool tabled = !frame.empty() && frame.size() <= kMostBalls &&
-                      std::all_of(frame.begin(), frame.end(), hasCode);
-  if (!tabled) return frameNotation(frame) == written;
-  return table.of(frame) == written;
+  if (frame.empty() || frame.size() > kMostBalls) return frameNotation(frame) == written;
+  int codes = 0;
+  for (std::size_t index = frame.size(); index-- > 0;) {
+    if (!hasCode(frame[index])) return frameNotation(frame) == written;
+    codes = codes * kBallCodes + codeOf(frame[index]);
+  }
+  // Each tabled ball has a mark of one character: compared in place, without a call.
+  const std::string& played = table.of(frame.size(), codes);
+  if (written.size() != frame.size()) return false;
+  for (std::size_t index = 0; index < played.size(); ++index) {
+    if (played[index] != written[index]) return false;
+  }
+  return true;
 }
 
 std::array<std::span<const Ball>, kFrameCount> frameSpans(std::span<const Ball> balls) {

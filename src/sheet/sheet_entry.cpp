@@ -3,7 +3,7 @@
 #include <array>
 #include <charconv>
 
-#include "scoring/player.h"
+#include "scoring/bowling_rules.h"
 #include "sheet/formula_guard.h"
 #include "sheet/frame_notation.h"
 #include "sheet/sheet_rows.h"
@@ -61,10 +61,13 @@ bool readSignedNumber(std::string_view text, std::int32_t largest, std::int32_t&
 bool readBalls(std::string_view text, std::vector<Ball>& balls) {
   balls.clear();
   if (text.empty()) return true;
+  // Room for the most a text this long can hold, written in place.
+  balls.resize((text.size() + 1) / 2);
+  Ball* next = balls.data();
   std::size_t at = 0;
   for (;;) {
     if (at < text.size() && text[at] == kFoulText[0]) {
-      balls.push_back({0, true});
+      *next++ = {0, true};
       ++at;
     } else {
       // 0 to 10: one digit, or "10".
@@ -74,30 +77,32 @@ bool readBalls(std::string_view text, std::vector<Ball>& balls) {
         pins = kPinCount;
         ++at;
       }
-      balls.push_back({pins, false});
+      *next++ = {pins, false};
     }
-    if (at == text.size()) return true;
+    if (at == text.size()) {
+      balls.resize(static_cast<std::size_t>(next - balls.data()));
+      return true;
+    }
     if (text[at] != ' ' || ++at == text.size()) return false;
   }
 }
 
 // The balls bowled by the rules, one after another, as the game took them.
-// On a fault, why; else the player holds the ten frames.
-std::string playBalls(const std::vector<Ball>& balls, Player& player) {
-  const auto named = [](std::size_t index) { return "ball " + std::to_string(index + 1); };
-  for (std::size_t index = 0; index < balls.size(); ++index) {
-    const Ball& ball = balls[index];
-    if (player.frames.size() == kFrameCount) return named(index) + " comes after the game's end";
-    const auto frameNumber = static_cast<std::int32_t>(player.frames.size() + 1);
-    if (!ball.foul && !player.accepts(frameNumber, ball.pins)) {
-      return named(index) + " (" + std::to_string(ball.pins) + ") is more pins than were standing";
-    }
-    player.bowl(frameNumber, ball);
+// On a fault, why; else empty.
+std::string playFault(const PlayedGame& played, const std::vector<Ball>& balls) {
+  const std::string named = "ball " + std::to_string(played.faultBall + 1);
+  switch (played.fault) {
+    case PlayFault::None:
+      return "";
+    case PlayFault::AfterTheEnd:
+      return named + " comes after the game's end";
+    case PlayFault::TooManyPins:
+      return named + " (" + std::to_string(balls[played.faultBall].pins) +
+             ") is more pins than were standing";
+    case PlayFault::TooFewBalls:
+      break;
   }
-  if (player.frames.size() < kFrameCount) {
-    return "the balls end in frame " + std::to_string(player.frames.size() + 1);
-  }
-  return "";
+  return "the balls end in frame " + std::to_string(played.frameCount + 1);
 }
 
 // A frame's few characters, compared without a call.
@@ -122,26 +127,31 @@ RowFault checkBowledGame(std::span<const std::string_view> fields, GameBowler& b
   if (!readBalls(field(fields, SheetColumn::Balls), bowler.balls)) {
     return faultIn(SheetColumn::Balls, "not pin counts 0 to 10 and F, one blank between");
   }
-  Player player;
-  player.frames.reserve(kFrameCount);
-  const std::string fault = playBalls(bowler.balls, player);
-  if (!fault.empty()) return faultIn(SheetColumn::Balls, fault);
-  const auto frames = frameSpans(bowler.balls);
+  const PlayedGame played = playGame(bowler.balls);
+  if (played.fault != PlayFault::None) {
+    return faultIn(SheetColumn::Balls, playFault(played, bowler.balls));
+  }
+  const std::span<const Ball> balls(bowler.balls);
   for (std::size_t frame = 0; frame < kFrameCount; ++frame) {
+    const std::span<const Ball> frameBalls = balls.subspan(
+        played.frameStarts[frame], played.frameStarts[frame + 1] - played.frameStarts[frame]);
     const std::string_view written = fields[frameColumn(frame)];
-    if (!isFrameNotation(frames[frame], written)) {
-      const std::string played = frameNotation(frames[frame]);
-      return {frameColumnName(frame),
-              "'" + std::string(written) + "' where the balls give '" + played + "'"};
+    if (!isFrameNotation(frameBalls, written)) {
+      // Appended, not `"'" + ...`, for the same -Wrestrict of GCC 12.
+      std::string why = "'";
+      why.append(written).append("' where the balls give '");
+      appendFrameNotation(why, frameBalls);
+      why += '\'';
+      return {frameColumnName(frame), why};
     }
   }
   const std::string_view scoreText = field(fields, SheetColumn::Score);
   if (!readNumber(scoreText, 0, kPerfectGame, bowler.score)) {
     return faultIn(SheetColumn::Score, "not a number from 0 to 300");
   }
-  if (bowler.score != player.total()) {
+  if (bowler.score != played.total()) {
     return faultIn(SheetColumn::Score, std::string(scoreText) + " where the balls give " +
-                                           std::to_string(player.total()));
+                                           std::to_string(played.total()));
   }
   return {};
 }

@@ -87,4 +87,34 @@ end_by INT
 [[ $(rows_of "$work/same.csv" | cut -f1-3) == $'1\tAnn\t141\n2\tAnn\t141' ]] ||
   fail "same then Ctrl-C: the rows are $(rows_of "$work/same.csv")"
 
+# A disk full all the while (the file size limit, set from outside), then
+# SIGTERM at the second game's question: both games named on standard error
+# with their rows, as at any other end; the status the signal's.
+if command -v prlimit >/dev/null; then
+  mkfifo "$work/full.in"
+  # Through pipes: the size limit holds for every file the program writes.
+  exec 5> >(exec cat >"$work/full.out") 6> >(exec cat >"$work/full.err")
+  "$program" --sheet "$work/full.csv" <"$work/full.in" >&5 2>&6 &
+  pid=$!
+  exec 5>&- 6>&-
+  prlimit --pid "$pid" --fsize=1:
+  exec 3>"$work/full.in"
+  { game_lines 1 Ann "${kFrames[@]}"; echo same; game_lines 1 Ann "${kFrames[@]}" | tail -n +3; } >&3
+  deadline=$((SECONDS + 20))
+  until (($(grep -oF -- "$kQuestion" "$work/full.out" | wc -l) >= 2)); do
+    ((SECONDS < deadline)) || { fail "full: the second question never showed"; break; }
+    sleep 0.02
+  done
+  end_by TERM
+  # And the readers of its output.
+  wait
+  [[ $status == 143 ]] || fail "full then SIGTERM: exit status $status"
+  grep -qF "games 1 and 2 could not be written" "$work/full.err" ||
+    fail "full then SIGTERM: standard error says $(head -c 300 "$work/full.err")"
+  [[ $(grep -c ',Ann,' "$work/full.err") == 2 ]] ||
+    fail "full then SIGTERM: the rows are not on standard error: $(cat "$work/full.err")"
+else
+  echo "SKIP (no prlimit): a full disk then a signal"
+fi
+
 finish

@@ -38,12 +38,13 @@ TEST(BowlerStandings, ColumnsWidenToTheirWidestValueAndNamesAreShownNotActedOn) 
       {"Sixteen-columns!", 1234, 234567, 190, -12, 300, 288, 12345, 12000},
       {"\x1b[2J", 0, 0, std::nullopt, 0, 0, 0, 0, 0},
   };
-  EXPECT_EQ(bowlerStandingsText(standings),
-            "Bowlers: next night's handicap; high game and series, scratch and +Hcp\n"
-            "Bowler            Games    Pins  Average  Handicap  Game  +Hcp  Series   +Hcp\n"
-            "Sixteen-columns!   1234  234567      190       -12   300   288   12345  12000\n"
-            "\xEF\xBF\xBD[2J                  0       0        -         0     0     0       0      "
-            "0\n");
+  EXPECT_EQ(
+      bowlerStandingsText(standings),
+      "Bowlers: next night's handicap; high game and series, scratch and +Hcp\n"
+      "Bowler            Games    Pins  Average  Handicap  Game  +Hcp  Series   +Hcp\n"
+      "Sixteen-columns!   1234  234567      190       -12   300   288   12345  12000\n"
+      "\xEF\xBF\xBD[2J                  0       0        -         0     0     0       0      "
+      "0\n");
 }
 
 }  // namespace

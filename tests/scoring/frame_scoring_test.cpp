@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "scoring/bowling_rules.h"
+#include "scoring/frame_shape.h"
 #include "scoring/scoring_test_support.h"
 
 namespace {
@@ -287,6 +289,56 @@ TEST(Scoring, EachBallIsCreditedRecordedAndCompletesFramesAsBowled) {
     EXPECT_EQ(bowler.player.ballIndex, scoring.ballIndex);
     EXPECT_EQ(bowler.player.total(), scoring.total);
     EXPECT_EQ(marksOf(bowler.player.frames), trimmed(scoring.marks));
+  }
+}
+
+std::vector<Ball> asBalls(const std::vector<int>& pins) {
+  std::vector<Ball> balls;
+  for (const int count : pins) balls.push_back({count, false});
+  return balls;
+}
+
+TEST(Scoring, AWholeGamePlayedAtOnceHoldsTheFramesThatBowlGives) {
+  for (const ScoringCase& scoring : scoringCases()) {
+    SCOPED_TRACE(scoring.name);
+    const PlayedGame played = playGame(asBalls(scoring.balls));
+    const std::vector<FrameRecord> frames(played.frames.begin(),
+                                          played.frames.begin() + played.frameCount);
+    EXPECT_EQ(frames, scoring.frames);
+    EXPECT_EQ(played.total(), scoring.total);
+    EXPECT_EQ(played.fault,
+              scoring.frames.size() == kFrameCount ? PlayFault::None : PlayFault::TooFewBalls);
+    // Each frame's balls begin where the one before ended.
+    std::size_t ball = 0;
+    for (std::size_t frame = 0; frame < played.frameCount; ++frame) {
+      EXPECT_EQ(played.frameStarts[frame], ball);
+      ball += ballsInFrame(frame + 1 == kFrameCount, frames[frame].ball1, frames[frame].ball2);
+      EXPECT_EQ(played.frameStarts[frame + 1], ball);
+    }
+  }
+}
+
+TEST(Scoring, AWholeGamePlayedAtOnceNamesTheBallAtFault) {
+  struct FaultCase {
+    const char* name;
+    std::vector<Ball> balls;
+    PlayFault fault;
+    std::size_t faultBall;
+  };
+  std::vector<Ball> perfectAndOneMore = asBalls(repeatedBalls(10, 13));
+  std::vector<Ball> fouledSecond = {{7, false}, {0, true}};
+  const FaultCase cases[] = {
+      {"a ball after a perfect game", perfectAndOneMore, PlayFault::AfterTheEnd, 12},
+      {"seven then four", asBalls({2, 2, 7, 4}), PlayFault::TooManyPins, 3},
+      {"eleven pins", asBalls({11}), PlayFault::TooManyPins, 0},
+      {"a foul never too many", fouledSecond, PlayFault::TooFewBalls, 0},
+      {"no balls", {}, PlayFault::TooFewBalls, 0},
+  };
+  for (const FaultCase& fault : cases) {
+    SCOPED_TRACE(fault.name);
+    const PlayedGame played = playGame(fault.balls);
+    EXPECT_EQ(played.fault, fault.fault);
+    EXPECT_EQ(played.faultBall, fault.faultBall);
   }
 }
 

@@ -1,5 +1,8 @@
 #include "platform/interrupted_exit.h"
 
+#include <unistd.h>
+
+#include <string>
 #include <utility>
 
 #include "platform/posix/terminal_signals.h"
@@ -8,6 +11,7 @@ namespace {
 
 // Touched by the program's flow alone: the handlers only defer the signal.
 std::function<void()> owedWork;
+std::function<std::string()> lastWords;
 
 void doOwedWork() {
   std::function<void()> work = std::move(owedWork);
@@ -15,11 +19,31 @@ void doOwedWork() {
   if (work) work();
 }
 
+void doOwedWorkAndSay() {
+  doOwedWork();
+  const std::string words = lastWords ? lastWords() : std::string();
+  std::size_t written = 0;
+  while (written < words.size()) {
+    const ssize_t count = ::write(2, words.data() + written, words.size() - written);
+    if (count <= 0) break;
+    written += static_cast<std::size_t>(count);
+  }
+}
+
 }  // namespace
 
 void setWorkBeforeInterruptedExit(std::function<void()> work) {
   owedWork = std::move(work);
-  deferEndingSignals(doOwedWork);
+  deferEndingSignals(doOwedWorkAndSay);
+}
+
+void setWordsBeforeInterruptedExit(std::function<std::string()> words) {
+  lastWords = std::move(words);
+}
+
+void doWorkAndSayBeforeInterruptedExit() {
+  doOwedWorkAndSay();
+  deferEndingSignals(nullptr);
 }
 
 void doWorkBeforeInterruptedExit() {

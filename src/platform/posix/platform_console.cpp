@@ -99,7 +99,7 @@ void reserveStandardDescriptors() {
 // as found, as coreutils end. No destructor runs, as each would write again.
 void endRunForLostOutput(int error) {
   // What the screen showed as final is kept, seen or not.
-  doWorkBeforeInterruptedExit();
+  doWorkAndSayBeforeInterruptedExit();
   restoreTerminalNow();
   const std::string message = outputLossMessage(error);
   [[maybe_unused]] const ssize_t ignored = ::write(kStandardError, message.data(), message.size());

@@ -27,7 +27,7 @@ BOOL WINAPI handleConsoleInterrupt(DWORD event) {
     case CTRL_CLOSE_EVENT:
       // Never left: the game's thread stops at its next console call.
       EnterCriticalSection(&outputSection());
-      doWorkBeforeInterruptedExit();
+      doWorkAndSayBeforeInterruptedExit();
       SetConsoleActiveScreenBuffer(restore.output);
       SetConsoleTextAttribute(restore.output, restore.attributes);
       SetConsoleTitleW(restore.title.c_str());
@@ -44,7 +44,7 @@ BOOL WINAPI handleOwedWorkInterrupt(DWORD event) {
     case CTRL_C_EVENT:
     case CTRL_BREAK_EVENT:
     case CTRL_CLOSE_EVENT:
-      doWorkBeforeInterruptedExit();
+      doWorkAndSayBeforeInterruptedExit();
       // Not handled: the system's own handler ends the program as before.
       return FALSE;
     default:

@@ -1,5 +1,6 @@
 #include "platform/interrupted_exit.h"
 
+#include <string>
 #include <utility>
 
 #include "platform/windows/console_interrupts.h"
@@ -8,6 +9,7 @@ namespace {
 
 // Under ConsoleOutputLock: the interrupt handler runs on a thread of its own.
 std::function<void()> owedWork;
+std::function<std::string()> lastWords;
 
 }  // namespace
 
@@ -28,4 +30,19 @@ void doWorkBeforeInterruptedExit() {
 void dropWorkBeforeInterruptedExit() {
   const ConsoleOutputLock lock;
   owedWork = nullptr;
+}
+
+void setWordsBeforeInterruptedExit(std::function<std::string()> words) {
+  const ConsoleOutputLock lock;
+  lastWords = std::move(words);
+}
+
+void doWorkAndSayBeforeInterruptedExit() {
+  const ConsoleOutputLock lock;
+  doWorkBeforeInterruptedExit();
+  const std::string words = lastWords ? lastWords() : std::string();
+  if (words.empty()) return;
+  DWORD written = 0;
+  WriteFile(GetStdHandle(STD_ERROR_HANDLE), words.data(), static_cast<DWORD>(words.size()),
+            &written, nullptr);
 }

@@ -122,7 +122,7 @@ std::streambuf& terminalKeyboardFor(TerminalDevice& device) {
 void endRunForLostOutput(int error) {
   if (error == EBADF) return;
   // What the screen showed as final is kept, seen or not.
-  doWorkBeforeInterruptedExit();
+  doWorkAndSayBeforeInterruptedExit();
   if (drawnAsTerminal) {
     restoreConsoleSettings();
   } else {

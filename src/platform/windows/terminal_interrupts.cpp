@@ -48,7 +48,7 @@ BOOL WINAPI handleTerminalInterrupt(DWORD event) {
     case CTRL_CLOSE_EVENT: {
       // Never left: the game's thread stops at its next write.
       const ConsoleOutputLock kept;
-      doWorkBeforeInterruptedExit();
+      doWorkAndSayBeforeInterruptedExit();
       writeToConsole(found.output, restoreBytes);
       found.restore();
       // What Windows' own handler does; Wine's would exit with 0.
