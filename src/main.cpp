@@ -59,8 +59,8 @@ std::string today() {
 std::shared_ptr<MatchNight> matchOf(LeagueNights& league, const CommandLine& commandLine) {
   const League& rules = league.league();
   MatchSources sources;
-  sources.ratingOf = [&league](std::string_view bowler) {
-    const NightHandicap rating = league.ratingOf(bowler);
+  sources.ratingOf = [&league](std::string_view bowler, std::string_view night) {
+    const NightHandicap rating = league.ratingOf(bowler, night);
     return NightRating{rating.average, rating.handicap};
   };
   sources.vacancyHandicap =

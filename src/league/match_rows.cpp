@@ -23,7 +23,14 @@ std::string kindText(ScoreKind kind) {
 
 std::string nightOfMatch(const SheetEntry& entry) {
   // The date its start's local time gives, as the row wrote it.
-  return entry.started.substr(0, 10) + " " + entry.match;
+  return matchNightKey(std::string_view(entry.started).substr(0, 10), entry.match);
+}
+
+std::string matchNightKey(std::string_view date, std::string_view match) {
+  std::string key(date);
+  key += ' ';
+  key += match;
+  return key;
 }
 
 TeamRow teamRowOf(const SheetEntry& entry) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "league/team_standings.h"
@@ -16,6 +17,8 @@ struct MatchRowsReading {
 // A match night is one match's games on one date, whatever runs and lanes
 // they were bowled in: its key in the sheet.
 std::string nightOfMatch(const SheetEntry& entry);
+// The same key from a night's date (as the rows give it) and its match's name.
+std::string matchNightKey(std::string_view date, std::string_view match);
 // The place a match row gives.
 TeamRow teamRowOf(const SheetEntry& entry);
 

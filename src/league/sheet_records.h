@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "league/bowler_records.h"
 #include "sheet/sheet_columns.h"
@@ -14,5 +15,7 @@ struct SheetRecordsReading {
   SheetFormat format = SheetFormat::League;
 };
 
-// Reads the score sheet at `path` in one pass.
-SheetRecordsReading readSheetRecords(const std::string& path);
+// Reads the score sheet at `path` in one pass, leaving out the rows of the
+// match night keyed `leftOutNight` (as nightOfMatch gives it), if any: a night
+// that goes on after a restart is reckoned as it stood at its start.
+SheetRecordsReading readSheetRecords(const std::string& path, std::string_view leftOutNight = {});

@@ -45,9 +45,9 @@ std::vector<std::int32_t> LeagueNights::handicapsFor(const std::vector<std::stri
   return nightHandicaps(league_, sheet.done ? sheet.records : known_, bowlers);
 }
 
-NightHandicap LeagueNights::ratingOf(std::string_view bowler) {
+NightHandicap LeagueNights::ratingOf(std::string_view bowler, std::string_view night) {
   if (!sheetPath_) return nightHandicapOf(league_, {}, bowler);
-  const SheetRecordsReading sheet = readSheetRecords(*sheetPath_);
+  const SheetRecordsReading sheet = readSheetRecords(*sheetPath_, night);
   return nightHandicapOf(league_, sheet.done ? sheet.records : known_, bowler);
 }
 

@@ -24,8 +24,9 @@ class LeagueNights {
 
   // Each bowler's handicap for a night that begins now, in their order.
   std::vector<std::int32_t> handicapsFor(const std::vector<std::string>& bowlers);
-  // A bowler's average and handicap for a night that begins now.
-  NightHandicap ratingOf(std::string_view bowler);
+  // A bowler's average and handicap for the match night keyed `night` (as
+  // matchNightKey gives it): as of its start, its rows in the sheet left out.
+  NightHandicap ratingOf(std::string_view bowler, std::string_view night);
   // A final game of the run, kept in case the sheet cannot be read again.
   void gameFinal(const FinishedGame& game);
 

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "console/prompts.h"
+#include "league/match_rows.h"
 #include "league/points.h"
 #include "scoring/name_check.h"
 #include "sheet/shown_text.h"
@@ -212,7 +213,9 @@ void MatchNight::settlePlaces() {
 }
 
 NightRating MatchNight::ratingOf(std::string_view bowler) const {
-  NightRating rating = sources_.ratingOf ? sources_.ratingOf(bowler) : NightRating{};
+  NightRating rating = sources_.ratingOf
+                           ? sources_.ratingOf(bowler, matchNightKey(date_, matchName()))
+                           : NightRating{};
   const auto earlier = tonight_.find(bowler);
   if (earlier != tonight_.end()) rating.handicap = earlier->second;
   return rating;

@@ -24,7 +24,9 @@
 // What a match night needs from outside the run: the bowlers' ratings as of
 // its start, the sheet's match rows as they stand, and today's date.
 struct MatchSources {
-  RatingOf ratingOf;
+  // A bowler's rating for the match night keyed `night` (as matchNightKey
+  // gives it), as of its start: without the rows of its games bowled so far.
+  std::function<NightRating(std::string_view bowler, std::string_view night)> ratingOf;
   std::optional<std::int32_t> vacancyHandicap;
   // The sheet's rows of matches; empty when there is no sheet.
   std::function<std::vector<TeamRow>()> sheetRows;

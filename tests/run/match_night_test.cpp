@@ -40,7 +40,7 @@ const std::map<std::string, std::int32_t> kAverages = {
 
 MatchSources sourcesOf(std::vector<TeamRow> sheet = {}) {
   MatchSources sources;
-  sources.ratingOf = [](std::string_view bowler) {
+  sources.ratingOf = [](std::string_view bowler, std::string_view) {
     const auto found = kAverages.find(std::string(bowler));
     if (found == kAverages.end()) return NightRating{std::nullopt, 0};
     return NightRating{found->second, (220 - found->second) * 90 / 100};

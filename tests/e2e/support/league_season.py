@@ -263,10 +263,11 @@ for night, matches in enumerate(season, start=1):
         absences = {b: s for b, s in absences.items() if any(b in TEAMS[t] for t in teams)}
         if not pair and night == 2 and number == 0:
             # A restart after the first game: the night goes on from game 2,
-            # on the handicaps it started with.
-            for first, last in ((1, 1), (2, games)):
-                shown, placed = run_lane(night, match, list(teams), absences, last, 1, SHEET, rng,
-                                         options, first)
+            # on the handicaps it started with. Cyd bowls the first game and
+            # is absent after it, on the average the night started with.
+            for first, last, run_absences in ((1, 1, {}), (2, games, absences)):
+                shown, placed = run_lane(night, match, list(teams), run_absences, last, 1, SHEET,
+                                         rng, options, first)
                 new_places += placed
             check("Game 3 " in shown, f"night {night} {match}: the restart is not numbered on")
             continue
