@@ -70,10 +70,10 @@ bool readBalls(std::string_view text, std::vector<Ball>& balls) {
       *next++ = {0, true};
       ++at;
     } else {
-      // 0 to 10: one digit, or "10", told apart without a branch.
+      // 0 to 10: one digit, or "10".
       if (at >= text.size() || text[at] < '0' || text[at] > '9') return false;
       const int digit = text[at++] - '0';
-      const bool ten = (digit == 1) & (at < text.size()) & (text[at < text.size() ? at : 0] == '0');
+      const bool ten = digit == 1 && at < text.size() && text[at] == '0';
       *next++ = {ten ? kPinCount : digit, false};
       at += ten ? 1 : 0;
     }
