@@ -70,12 +70,14 @@ bool readBalls(std::string_view text, std::vector<Ball>& balls) {
       *next++ = {0, true};
       ++at;
     } else {
-      // 0 to 10: one digit, or "10".
+      // 0 to 10: one digit, or "10", told apart without a branch.
       if (at >= text.size() || text[at] < '0' || text[at] > '9') return false;
       const int digit = text[at++] - '0';
-      const bool ten = digit == 1 && at < text.size() && text[at] == '0';
-      *next++ = {ten ? kPinCount : digit, false};
-      at += ten ? 1 : 0;
+      // As ints: clang's -Wall takes `&` between bools for a mistaken `&&`.
+      const int ten =
+          int{digit == 1} & int{at < text.size()} & int{text[at < text.size() ? at : 0] == '0'};
+      *next++ = {ten != 0 ? kPinCount : digit, false};
+      at += static_cast<std::size_t>(ten);
     }
     if (at == text.size()) {
       balls.resize(static_cast<std::size_t>(next - balls.data()));
