@@ -1,6 +1,7 @@
 #include "sheet/frame_notation.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "scoring/frame_shape.h"
 
@@ -51,7 +52,18 @@ Ball ballOf(int code) {
   return code == kFoulCode ? Ball{0, true} : Ball{code, false};
 }
 
-// Every frame of one to three balls, by its balls' codes.
+// A frame's marks, one character a ball, packed into a word, the first in the
+// low byte: a frame of up to three is told by one comparison.
+std::uint32_t packedMarks(std::string_view marks) {
+  std::uint32_t word = 0;
+  for (std::size_t index = 0; index < marks.size(); ++index) {
+    word |= std::uint32_t{static_cast<unsigned char>(marks[index])} << (8 * index);
+  }
+  return word;
+}
+
+// Every frame of one to three balls, by its balls' codes. Each ball of such a
+// frame has a mark of one character, so its notation is as long as it has balls.
 class NotationTable {
  public:
   NotationTable() {
@@ -63,12 +75,12 @@ class NotationTable {
              ++index, rest /= kBallCodes) {
           frame.push_back(ballOf(rest % kBallCodes));
         }
-        notations_[length - 1].push_back(frameNotation(frame));
+        notations_[length - 1].push_back(packedMarks(frameNotation(frame)));
       }
     }
   }
 
-  const std::string& of(std::size_t length, int codes) const {
+  std::uint32_t of(std::size_t length, int codes) const {
     return notations_[length - 1][static_cast<std::size_t>(codes)];
   }
 
@@ -79,7 +91,7 @@ class NotationTable {
     return count;
   }
 
-  std::array<std::vector<std::string>, kMostBalls> notations_;
+  std::array<std::vector<std::uint32_t>, kMostBalls> notations_;
 };
 
 }  // namespace
@@ -92,13 +104,9 @@ bool isFrameNotation(std::span<const Ball> frame, std::string_view written) {
     if (!hasCode(frame[index])) return frameNotation(frame) == written;
     codes = codes * kBallCodes + codeOf(frame[index]);
   }
-  // Each tabled ball has a mark of one character: compared in place, without a call.
-  const std::string& played = table.of(frame.size(), codes);
+  // Each tabled ball has a mark of one character.
   if (written.size() != frame.size()) return false;
-  for (std::size_t index = 0; index < played.size(); ++index) {
-    if (played[index] != written[index]) return false;
-  }
-  return true;
+  return packedMarks(written) == table.of(frame.size(), codes);
 }
 
 std::array<std::span<const Ball>, kFrameCount> frameSpans(std::span<const Ball> balls) {

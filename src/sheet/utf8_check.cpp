@@ -22,7 +22,14 @@ std::size_t Utf8Check::firstFault(std::string_view bytes) {
       ++at;
       continue;
     }
-    // Eight bytes of ASCII at a time, the usual case.
+    // Thirty-two bytes of ASCII at a time, the usual case, then eight.
+    while (end - at >= 32) {
+      std::uint64_t words[4];
+      std::memcpy(words, at, sizeof words);
+      if (((words[0] | words[1] | words[2] | words[3]) & kHighBits) != 0) break;
+      at += 32;
+    }
+    if (at == end) break;
     if (end - at >= 8) {
       std::uint64_t word = 0;
       std::memcpy(&word, at, sizeof word);
