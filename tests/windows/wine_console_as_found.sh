@@ -2,11 +2,14 @@
 # The user's console as it was after a game under Wine in tmux, by a normal end
 # and by Ctrl-C: console_probe (tests/windows/probe) readies its console as a
 # user's, runs the game on it and reports each property (buffer, window,
-# modes, code pages, colours, cursor, title, text) as "same" or "CHANGED".
+# modes, code pages, colours, cursor, title, text) as "same" or "CHANGED". The
+# 120 x 30 window is smaller than the game's console, so a normal end leaves the
+# whole results in the buffer, which moves its window down as any output would.
 set -u
 WINE_PROGRAM=${1:?usage: wine_console_as_found.sh tenvale-wine}
 build=$(dirname "$(realpath "$WINE_PROGRAM")")
 source "$(dirname "$0")/../e2e/support/tmux_session.bash"
+source "$(dirname "$0")/support/console_report.bash"
 tmux_setup /bin/true
 export WINEPREFIX=$build/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
 wine=$(sed -n "s/^exec .\([^']*\)' .*/\1/p" "$WINE_PROGRAM")
@@ -42,6 +45,6 @@ for way in normal ctrl-c; do
   echo "== $way"
   cat "$report"
   grep -q '^cursor: ' "$report" || fail "$way: the report is incomplete"
-  ! grep -q CHANGED "$report" || fail "$way: the console is not as it was"
+  [[ -z $(changed_properties "$report") ]] || fail "$way: the console is not as it was"
 done
 echo "PASS"

@@ -57,8 +57,14 @@ for session in normal interrupt; do
 done
 tmx send-keys -t interrupt C-c
 
+# The probe writes what it saw once it has seen the question, which may be a
+# moment after the pane shows it.
 shown=$TMUX_WORK/normal.shown
-[[ -f $shown ]] || fail "the probe did not see the first ball's question"
+deadline=$((SECONDS + TMUX_WAIT_SECONDS))
+until [[ -s $shown ]] && grep -q "^row 4:" "$shown"; do
+  ((SECONDS < deadline)) || fail "the probe did not see the first ball's question"
+  sleep 0.1
+done
 echo "--- the buffer shown at the first ball:"
 head -8 "$shown"
 grep -qx "size: 84x31" "$shown" || fail "the buffer is not the board's 84 x 31"

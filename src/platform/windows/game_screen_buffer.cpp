@@ -18,11 +18,30 @@ RowText rowText(HANDLE buffer, SHORT columns, SHORT row) {
   RowText shown;
   for (const CHAR_INFO& cell : cells) {
     // The right half of a wide character repeats it.
-    if ((cell.Attributes & COMMON_LVB_TRAILING_BYTE) == 0) shown.text += cell.Char.UnicodeChar;
+    if ((cell.Attributes & COMMON_LVB_TRAILING_BYTE) != 0) continue;
+    // Written back with WriteConsoleW, a control would act: a cell shows text.
+    const wchar_t character = cell.Char.UnicodeChar;
+    shown.text += character < L' ' || character == 0x7F ? L' ' : character;
   }
   shown.full = !cells.empty() && cells.back().Char.UnicodeChar != L' ';
   shown.text.erase(shown.text.find_last_not_of(L' ') + 1);
   return shown;
+}
+
+// A line the buffer wrapped is one line again: the user's buffer wraps it as
+// its own width says.
+std::vector<std::wstring> joinedLines(const std::vector<RowText>& rows) {
+  std::vector<std::wstring> lines;
+  bool goesOn = false;
+  for (const RowText& row : rows) {
+    if (goesOn) {
+      lines.back() += row.text;
+    } else {
+      lines.push_back(row.text);
+    }
+    goesOn = row.full;
+  }
+  return lines;
 }
 
 }  // namespace
@@ -59,19 +78,23 @@ std::vector<std::wstring> GameScreenBuffer::closingLines() const {
     if (!text.text.empty()) rows.push_back(std::move(text));
     if (static_cast<int>(rows.size()) > kMostClosingRows) return {};
   }
-  // A line the buffer wrapped is one line again: the user's buffer wraps it as
-  // its own width says.
-  std::vector<std::wstring> lines;
-  bool goesOn = false;
-  for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
-    if (goesOn) {
-      lines.back() += it->text;
-    } else {
-      lines.push_back(it->text);
-    }
-    goesOn = it->full;
+  return joinedLines({rows.rbegin(), rows.rend()});
+}
+
+std::vector<std::wstring> GameScreenBuffer::linesLeft() const {
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  if (!ofItsOwn() || !GetConsoleScreenBufferInfo(game_, &info)) return {};
+  const bool allShown = info.srWindow.Right - info.srWindow.Left + 1 >= info.dwSize.X &&
+                        info.srWindow.Bottom - info.srWindow.Top + 1 >= info.dwSize.Y;
+  if (allShown) return closingLines();
+  std::vector<RowText> rows;
+  std::size_t lastWithText = 0;
+  for (SHORT row = 0; row < info.dwSize.Y; ++row) {
+    rows.push_back(rowText(game_, info.dwSize.X, row));
+    if (!rows.back().text.empty()) lastWithText = rows.size();
   }
-  return lines;
+  rows.resize(lastWithText);
+  return joinedLines(rows);
 }
 
 void GameScreenBuffer::giveBack(const std::vector<std::wstring>& lines) {

@@ -29,6 +29,10 @@ class GameScreenBuffer {
   // before it, up to a blank row), which stays readable once the game's buffer
   // is gone; none when that block is longer than a few rows, as a drawing is.
   std::vector<std::wstring> closingLines() const;
+  // What stays in the user's buffer at a normal end: where the game's window
+  // showed less than its buffer, every row from the top to the last that holds
+  // text, so the results can be scrolled to; else the closing lines.
+  std::vector<std::wstring> linesLeft() const;
   // Shows the user's buffer again, writes `lines` at its cursor and closes the
   // game's buffer. Once only; a buffer of none's own gives nothing back.
   void giveBack(const std::vector<std::wstring>& lines);

@@ -68,7 +68,7 @@ WindowsConsoleDevice::~WindowsConsoleDevice() {
   if (inputEnded_) writeBackCopy();
   writePending();
   if (screen_ && screen_->ofItsOwn()) {
-    screen_->giveBack(screen_->closingLines());
+    screen_->giveBack(screen_->linesLeft());
   } else {
     SetConsoleTextAttribute(output_, initialAttributes_);
     endLineForTheShell();

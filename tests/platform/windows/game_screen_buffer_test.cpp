@@ -149,6 +149,51 @@ TEST(GameScreenBuffer, ANormalEndWritesTheLastLinesAboveTheLastQuestionIntoTheUs
   EXPECT_EQ(after, before);
 }
 
+// A game's console taller than its window: every row of it, from the top to
+// the question, follows the user's line, once, blank rows and all.
+TEST(GameScreenBuffer, AWindowSmallerThanTheGamesBufferLeavesTheWholeResultsInTheUsers) {
+  UserScreen user;
+  const UserState before = user.state();
+  const std::vector<std::wstring> board = {L" ______", L"| Lane: 1, Game: 1 |__1__|",
+                                           L"|             Ann | 300 |", L"`------'"};
+  {
+    WindowsConsoleDevice device(user.handle(), WindowsConsoleDevice::Screen::OfItsOwn);
+    ASSERT_TRUE(device.setWindowRect({0, 0, 83, 29}));
+    ASSERT_TRUE(device.setScreenBufferSize({84, 46}));
+    device.setTextAttribute(0x0E);
+    for (const std::wstring& row : board)
+      device.writeText(std::string(row.begin(), row.end()) + "\n");
+    device.setTextAttribute(0x07);
+    drawClosingScreen(device);
+  }
+  const std::vector<std::wstring> want = {board[0],
+                                          board[1],
+                                          board[2],
+                                          board[3],
+                                          L"   .-.",
+                                          L"  (   )",
+                                          L"",
+                                          L"",
+                                          L" The winner for this game is Ann with 300 points!",
+                                          L" The team scored a total of 300 points.",
+                                          L"",
+                                          L" Would you like to play again? n"};
+  std::vector<std::wstring> left;
+  const UserState after = user.state();
+  for (SHORT row = 1; row < after.info.dwCursorPosition.Y; ++row) {
+    std::wstring text = user.buffer().text({0, row}, kUserSize.column);
+    text.erase(text.find_last_not_of(L' ') + 1);
+    left.push_back(std::move(text));
+  }
+  EXPECT_EQ(left, want);
+  EXPECT_EQ(after.info.dwCursorPosition.X, 0) << "the shell's prompt starts a line";
+  EXPECT_EQ(user.buffer().attributes({0, 2}, 10), std::vector<WORD>(10, 0x1F))
+      << "the board's row in the user's own colours";
+  UserState same = after;
+  same.info.dwCursorPosition = before.info.dwCursorPosition;
+  EXPECT_EQ(same, before) << "written in the user's own colours, nothing else changed";
+}
+
 struct ClosingCase {
   const char* name;
   const char* drawn;
