@@ -51,6 +51,14 @@ run_case() {
   "$@" | timeout "$kCaseTimeLimit" /usr/bin/time -v -o "$workdir/usage" "$program" \
     >"$workdir/out" 2>"$workdir/err"
   local statuses=("${PIPESTATUS[@]}")
+  # Wine on a busy machine may fail to start the process at all: it ends with
+  # an error and writes nothing. Such a run is run once more, as the end-of-input
+  # sweep does; the program itself always writes its first question.
+  if [[ $program == *-wine && ${statuses[1]} -ne 0 && ! -s $workdir/out && ! -s $workdir/err ]]; then
+    "$@" | timeout "$kCaseTimeLimit" /usr/bin/time -v -o "$workdir/usage" "$program" \
+      >"$workdir/out" 2>"$workdir/err"
+    statuses=("${PIPESTATUS[@]}")
+  fi
   local elapsed=$(((${EPOCHREALTIME/./} - started) / 100000))
   peak_kib=$(sed -n 's/^\tMaximum resident set size (kbytes): //p' "$workdir/usage")
   printf '%-40s %6s KiB peak %4d.%d s\n' "$case_name" "${peak_kib:-?}" $((elapsed / 10)) $((elapsed % 10))
