@@ -19,16 +19,16 @@ NAMES=(Ann Bob Cleo Dmitri Eve Frank)
 TOP_LINE=" _______________________________________________________________________________"
 
 # Types lines ahead and waits until the program has read them all and drawn
-# what follows.
+# what follows. One send-keys, so one write: the program reads the lines in
+# one go and draws once, as the twin game does (the bytes are compared).
 type_ahead() {
   local session=$1 typed before deadline
   shift
-  typed=$(printf '%s\n' "$@")
+  typed=$(printf '%s\n' "$@")$'\n'
   before=$(bytes_read "$session")
   tmx send-keys -t "$session" -l -- "$typed"
-  tmx send-keys -t "$session" Enter
   deadline=$((SECONDS + TMUX_WAIT_SECONDS))
-  until (($(bytes_read "$session") - before >= ${#typed} + 1)); do
+  until (($(bytes_read "$session") - before >= ${#typed})); do
     ((SECONDS < deadline)) || fail "the program of $session never read all of its lines"
     sleep 0.02
   done
