@@ -55,20 +55,21 @@ std::vector<std::string> plain::leagueLines(const ResultsView& results) {
         lines.push_back(std::move(part));
       }
     }
-    // The bests with handicap, as the board names them beside the trophy.
+    // The bests with handicap, as the board names them beside the trophy; the
+    // last column is kept for the stop.
     std::vector<Contender> games;
     std::vector<Contender> nights;
     for (const BowlerSeries& bowler : results.series.bowlers) {
       games.push_back({bowler.name, handicapGame(bowler)});
       nights.push_back({bowler.name, handicapSeries(bowler)});
     }
-    for (std::string& part : bestSentence("Best game with handicap:", games, kPlainLineWidth)) {
+    for (std::string& part : bestSentence("Best game with handicap:", games, kPlainLineWidth - 1)) {
       lines.push_back(std::move(part));
     }
     lines.back() += ".";
     if (withSeries) {
       for (std::string& part :
-           bestSentence("Best series with handicap:", nights, kPlainLineWidth)) {
+           bestSentence("Best series with handicap:", nights, kPlainLineWidth - 1)) {
         lines.push_back(std::move(part));
       }
       lines.back() += ".";
