@@ -21,8 +21,21 @@ std::vector<std::string> teamLines(const TeamResult& team) {
   return lines;
 }
 
+// The board's marks, (s) and (a), in words.
+std::string spokenName(const BowlerSeries& bowler) {
+  switch (bowler.mark) {
+    case SeriesMark::Substitute:
+      return bowler.name + ", substitute";
+    case SeriesMark::Absent:
+      return bowler.name + ", absent";
+    case SeriesMark::None:
+      break;
+  }
+  return bowler.name;
+}
+
 std::string bowlerLine(const BowlerSeries& bowler, bool withSeries) {
-  std::string line = bowler.name + ": " +
+  std::string line = spokenName(bowler) + ": " +
                      std::to_string(bowler.scores.empty() ? 0 : bowler.scores.back()) +
                      ", handicap " + std::to_string(bowler.handicap.value_or(0)) + ", with it " +
                      std::to_string(handicapGame(bowler)) + ".";
@@ -49,7 +62,7 @@ std::vector<std::string> plain::leagueLines(const ResultsView& results) {
         lines.push_back(std::move(part));
       }
     }
-    // Absent bowlers (a) and vacancies: their set scores, which count for the team.
+    // Absent bowlers and vacancies: their set scores, which count for the team.
     for (const BowlerSeries& place : results.match.setPlaces) {
       for (std::string& part : wrapped(bowlerLine(place, withSeries))) {
         lines.push_back(std::move(part));
