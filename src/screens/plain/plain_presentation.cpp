@@ -1,6 +1,7 @@
 #include "screens/plain/plain_presentation.h"
 
 #include "console/console_operations.h"
+#include "platform/text/listed_names.h"
 #include "screens/plain/plain_lines.h"
 
 namespace {
@@ -87,8 +88,16 @@ void PlainPresentation::playAgainRefused(const ResultsView&) {
   printLine("Refused: that was the night's last game; same cannot follow it.");
 }
 
-std::string PlainPresentation::lineupQuestion(const std::vector<Player>&,
+std::string PlainPresentation::lineupQuestion(const std::vector<Player>& players,
                                               const std::string& question) {
+  // The board shows them above every question; by ear once is enough, and
+  // again when an absence, a substitute or an undo changes them.
+  std::vector<std::string> names;
+  for (const Player& player : players) names.push_back(player.name);
+  if (!names.empty() && names != lineupSaid_) {
+    printLines(plain::wrapped("On the lane, in turn: " + listedNames(names) + "."));
+  }
+  lineupSaid_ = names;
   std::size_t start = 0;
   for (std::size_t end = question.find('\n'); end != std::string::npos;
        end = question.find('\n', start)) {
