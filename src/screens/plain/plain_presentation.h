@@ -34,5 +34,9 @@ class PlainPresentation : public Presentation {
                              const std::string& question) override;
 
  private:
+  // The question put, its width kept for the answer written after it.
+  std::string asked(std::string question);
+
+  int questionColumns_ = 0;
   std::vector<std::string> lineupSaid_;
 };
