@@ -86,10 +86,13 @@ class FrameTable {
     }
   }
 
-  const TabledFrame& frame(bool tenthFrame, const std::uint8_t* codes) const {
-    const std::size_t index =
-        (std::size_t{codes[0]} * kCodes + std::size_t{codes[1]}) * kCodes + codes[2];
-    return tenthFrame ? tenth_[index] : early_[index];
+  // The window of three balls from `codes`, as the table's index.
+  static std::uint16_t windowAt(const std::uint8_t* codes) {
+    return static_cast<std::uint16_t>((codes[0] * kCodes + codes[1]) * kCodes + codes[2]);
+  }
+
+  const TabledFrame& frame(bool tenthFrame, std::uint16_t window) const {
+    return tenthFrame ? tenth_[window] : early_[window];
   }
 
  private:
@@ -110,13 +113,18 @@ std::optional<int> tabledGameTotal(std::span<const Ball> balls,
     if (balls[index].pins < 0 || balls[index].pins > kPinCount) return std::nullopt;
     codes[index] = static_cast<std::uint8_t>(codeOf(balls[index]));
   }
-  // No branch on what the frames are: a refused frame takes no balls and
-  // spoils the game, which is told once at the end.
+  // Every ball's window first, apart from one another; then the frames, with
+  // no branch on what they are: a refused frame takes no balls and spoils the
+  // game, which is told once at the end.
+  std::array<std::uint16_t, kMostBalls> windows;
+  for (std::size_t index = 0; index < kMostBalls; ++index) {
+    windows[index] = FrameTable::windowAt(codes.data() + index);
+  }
   std::size_t at = 0;
   int total = 0;
   int whole = 1;
   for (std::size_t frameIndex = 0; frameIndex < kFrameCount; ++frameIndex) {
-    const TabledFrame& frame = table.frame(frameIndex + 1 == kFrameCount, codes.data() + at);
+    const TabledFrame& frame = table.frame(frameIndex + 1 == kFrameCount, windows[at]);
     whole &= int{frame.balls != 0} & int{frame.marks == packedText(written[frameIndex])};
     total += frame.score;
     at += frame.balls;
