@@ -53,7 +53,10 @@ const std::string kNight = "3f2b8c1e-5d7a-4e09-b1c6-0a9d2e4f7b13";
 
 FinishedGame game(std::int32_t number) {
   FinishedGame played;
-  played.started = std::chrono::system_clock::now();
+  // One moment for every game, so that a game built again writes the same rows
+  // however slowly the test runs.
+  static const auto started = std::chrono::system_clock::now();
+  played.started = started;
   played.night = kNight;
   played.lane = 1;
   played.game = number;
