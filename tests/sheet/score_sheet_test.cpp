@@ -11,6 +11,7 @@
 
 #include "sheet/local_time.h"
 #include "sheet/sheet_rows.h"
+#include "support/scratch_directory.h"
 
 namespace {
 
@@ -20,9 +21,7 @@ class ScoreSheetFile : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    directory_ = fs::temp_directory_path() / (std::string("tenvale-sheet-") + test->name());
-    fs::remove_all(directory_);
-    fs::create_directories(directory_);
+    directory_ = scratchDirectory(std::string("sheet-") + test->name());
   }
   void TearDown() override { fs::remove_all(directory_); }
 
