@@ -16,7 +16,7 @@ WINDOWS_PICTURE_PACKAGES := $(WINDOWS_PACKAGES) wine64 xvfb xdotool imagemagick
 CONTRAST_PACKAGES := $(BUILD_PACKAGES) xvfb xterm xdotool imagemagick
 WINDOWS_PACKAGES := cmake ninja-build libtomlplusplus-dev g++-mingw-w64-x86-64-posix python3 zip
 WINDOWS_ZIP_CHECK_PACKAGES := $(WINDOWS_PACKAGES) unzip binutils
-WINDOWS_TEST_PACKAGES := $(TEST_PACKAGES) $(WINDOWS_PACKAGES) googletest wine64 bsdutils
+WINDOWS_TEST_PACKAGES := $(TEST_PACKAGES) $(WINDOWS_PACKAGES) googletest wine64 bsdutils xvfb xdotool
 FORMAT_PACKAGES := clang-format
 LINT_PACKAGES := $(TEST_PACKAGES) clang-tidy
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,47 @@ TEST(Standings, EachSheetGivesTheAveragesAndHighsReckonedByHand) {
     EXPECT_EQ(reading.fault, "") << c.name;
     EXPECT_EQ(reading.standings, c.standings) << c.name;
   }
+}
+
+// Many nights, their rows interleaved as lanes sharing a sheet write them
+// and some night taken up again long after: each night's series is its own.
+TEST(Standings, ManyInterleavedNightsKeepTheirOwnSeries) {
+  const std::vector<std::string> names = {"Ann", "Bob", "Cat", "Dan", "Eve"};
+  StandingsTally tally;
+  std::map<std::string, Standing> expected;
+  std::map<std::pair<int, std::string>, std::int32_t> series;
+  const auto take = [&](int night, const std::string& name, std::int32_t score) {
+    SheetEntry entry;
+    entry.night = "night " + std::to_string(night);
+    entry.bowler.name = name;
+    entry.bowler.score = score;
+    tally.take(entry);
+    Standing& standing = expected[name];
+    standing.bowler = name;
+    ++standing.games;
+    standing.pins += score;
+    standing.highGame = std::max(standing.highGame, score);
+    standing.highSeries = std::max(standing.highSeries, series[{night, name}] += score);
+  };
+  for (int block = 0; block < 600; block += 3) {
+    for (int game = 0; game < 3; ++game) {
+      for (int night = block; night < block + 3; ++night) {
+        for (int turn = 0; turn < 3; ++turn) {
+          const std::string& name = names[static_cast<std::size_t>(night + turn) % names.size()];
+          take(night, name, (night * 37 + game * 101 + turn * 53) % 301);
+        }
+      }
+    }
+    // A night of long before, bowled once more.
+    if (block >= 30) take(block - 30, names[0], 200);
+  }
+  std::vector<Standing> wanted;
+  for (const auto& [name, standing] : expected) wanted.push_back(standing);
+  std::stable_sort(wanted.begin(), wanted.end(), [](const Standing& left, const Standing& right) {
+    return left.average() != right.average() ? left.average() > right.average()
+                                             : left.bowler < right.bowler;
+  });
+  EXPECT_EQ(tally.standings(), wanted);
 }
 
 TEST(Standings, AnAbsentBowlersOrAVacancysSetScoreNeverCountsForABowler) {
