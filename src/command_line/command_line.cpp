@@ -337,8 +337,8 @@ std::string usageText(const SystemConventions& system) {
          "Any other answer to \"play again\" ends the run; x, f, foul, undo, score, y, yes\n"
          "and same are taken in any letter case. The board shows a frame once it is\n"
          "complete, each ball in a box of its own: X ten pins, - none, F a foul, else\n"
-         "the count, and / the second ball of a spare after 1 to 9; so a strike is X -,\n"
-         "and a tenth frame X 9 1 where the score sheet writes X9/.\n"
+         "the count, and / the second ball of a spare after 1 to 9; so a strike is X|-,\n"
+         "and a tenth frame X|9 1 where the score sheet writes X9/.\n"
          "In a terminal smaller than the board, PageUp, PageDown, Shift+Up, Shift+Down,\n"
          "and Shift or Ctrl with Left and Right move the view; the next key typed\n"
          "brings the question back.\n" +

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "league/night_handicap.h"
+#include "platform/text/text_alignment.h"
 #include "sheet/shown_text.h"
 
 namespace {
@@ -13,6 +14,8 @@ constexpr std::string_view kHeading =
     "Bowlers: next night's handicap; high game and series, scratch and +Hcp";
 constexpr std::string_view kBowlerHead = "Bowler";
 constexpr int kColumnGap = 2;
+// Names are measured as the sheet holds them: UTF-8 whatever the locale.
+constexpr bool kSheetText = true;
 
 struct NumberColumn {
   std::string_view head;
@@ -40,10 +43,6 @@ bool ranksBefore(const BowlerStanding& left, const BowlerStanding& right) {
   const std::int32_t rightAverage = right.average.value_or(-1);
   if (leftAverage != rightAverage) return leftAverage > rightAverage;
   return left.bowler < right.bowler;
-}
-
-std::string padding(std::string_view text, int width) {
-  return std::string(static_cast<std::size_t>(std::max(0, width - shownWidth(text))), ' ');
 }
 
 }  // namespace
@@ -85,10 +84,10 @@ std::string bowlerStandingsText(const std::vector<BowlerStanding>& standings) {
     }
   }
   const auto lineOf = [&](std::string_view name, auto cell) {
-    std::string text = std::string(name) + padding(name, nameWidth);
+    std::string text = leftAligned(name, nameWidth, kSheetText);
     for (std::size_t column = 0; column < kNumberCount; ++column) {
       const std::string value = cell(column);
-      text += std::string(kColumnGap, ' ') + padding(value, widths[column]) + value;
+      text += std::string(kColumnGap, ' ') + rightAligned(value, widths[column], kSheetText);
     }
     return text + "\n";
   };

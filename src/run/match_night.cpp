@@ -385,7 +385,8 @@ void MatchNight::addPlacesToSeries(NightSeries& series, MatchTable& table) const
   for (BowlerSeries& bowler : series.bowlers) {
     for (const std::size_t side : laneSides()) {
       for (const GameBowler& place : places_[side]) {
-        if (place.kind == ScoreKind::Substitute && place.name == bowler.name) bowler.name += "(s)";
+        if (place.kind == ScoreKind::Substitute && place.name == bowler.name)
+          bowler.mark = SeriesMark::Substitute;
       }
     }
   }
@@ -393,7 +394,8 @@ void MatchNight::addPlacesToSeries(NightSeries& series, MatchTable& table) const
     for (const GameBowler& place : places_[side]) {
       if (bowlsOnTheLane(place)) continue;
       BowlerSeries& set = table.setPlaces.emplace_back();
-      set.name = place.kind == ScoreKind::Absent ? place.name + "(a)" : place.name;
+      set.name = place.name;
+      if (place.kind == ScoreKind::Absent) set.mark = SeriesMark::Absent;
       set.scores.assign(series.gameNumbers.size(), place.score);
       set.earlierGames = series.earlierGames;
       set.earlierTotal = series.earlierGames * place.score;

@@ -65,7 +65,7 @@ Columns columnsOf(const NightSeries& series, bool withSeries, const Heads& heads
   const std::size_t count = withSeries ? 5 : 3;
   for (std::size_t i = 0; i < count; ++i) columns.numbers.push_back(widthOf(heads[i]));
   for (const BowlerSeries& bowler : series.bowlers) {
-    columns.name = std::max(columns.name, widthOf(bowler.name));
+    columns.name = std::max(columns.name, widthOf(markedName(bowler)));
     const std::vector<std::string> numbers = numbersOf(bowler, withSeries);
     for (std::size_t i = 0; i < count; ++i) {
       columns.numbers[i] = std::max(columns.numbers[i], widthOf(numbers[i]));
@@ -121,15 +121,15 @@ std::vector<std::string> handicapLines(const NightSeries& series, int width) {
   const std::vector<std::string> heads(shown->begin(), shown->begin() + count);
   lines.push_back(lineOf(kBowlerHead, heads, columns));
   for (const BowlerSeries& bowler : series.bowlers) {
-    lines.push_back(lineOf(bowler.name, numbersOf(bowler, withSeries), columns));
+    lines.push_back(lineOf(markedName(bowler), numbersOf(bowler, withSeries), columns));
   }
   lines.emplace_back();
 
   std::vector<Contender> games;
   std::vector<Contender> nights;
   for (const BowlerSeries& bowler : series.bowlers) {
-    games.push_back({bowler.name, handicapGame(bowler)});
-    nights.push_back({bowler.name, handicapSeries(bowler)});
+    games.push_back({markedName(bowler), handicapGame(bowler)});
+    nights.push_back({markedName(bowler), handicapSeries(bowler)});
   }
   for (std::string& line : bestSentence("Best game with handicap:", games, width)) {
     lines.push_back(std::move(line));

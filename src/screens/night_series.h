@@ -13,15 +13,33 @@
 // at least four).
 inline constexpr std::size_t kSeriesGamesKept = 32;
 
+// In a match: a substitute, or an absent bowler's set score.
+enum class SeriesMark { None, Substitute, Absent };
+
 struct BowlerSeries {
-  std::string name;
+  std::string name;                  // as typed
   std::vector<std::int32_t> scores;  // one a game, in the order played
   // In a league night, every bowler's: fixed from the night's start.
   std::optional<std::int32_t> handicap = std::nullopt;
   // The night's games before those in `scores`, and their total.
   std::int32_t earlierGames = 0;
   std::int32_t earlierTotal = 0;
+  SeriesMark mark = SeriesMark::None;
 };
+
+// The name as the board's tables show it: "Zed(s)" a substitute, "Fay(a)"
+// an absent bowler.
+inline std::string markedName(const BowlerSeries& bowler) {
+  switch (bowler.mark) {
+    case SeriesMark::Substitute:
+      return bowler.name + "(s)";
+    case SeriesMark::Absent:
+      return bowler.name + "(a)";
+    case SeriesMark::None:
+      break;
+  }
+  return bowler.name;
+}
 
 struct NightSeries {
   std::vector<std::int32_t> gameNumbers;  // as the board numbered the games

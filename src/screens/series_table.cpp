@@ -41,7 +41,7 @@ Columns columnsOf(const NightSeries& series, int width) {
   columns.name = static_cast<int>(kGameHead.size());
   columns.total = static_cast<int>(kTotalHead.size());
   for (const BowlerSeries& bowler : series.bowlers) {
-    columns.name = std::max(columns.name, columnWidth(bowler.name));
+    columns.name = std::max(columns.name, columnWidth(markedName(bowler)));
     columns.total = std::max(columns.total, digitsOf(seriesTotal(bowler)));
   }
   const std::size_t count = series.gameNumbers.size();
@@ -78,7 +78,7 @@ std::string headsOf(const NightSeries& series, const Columns& columns) {
 }
 
 std::string bowlerLineOf(const BowlerSeries& bowler, const Columns& columns) {
-  std::string line = rightAligned(bowler.name, columns.name);
+  std::string line = rightAligned(markedName(bowler), columns.name);
   for (std::size_t i = 0; i < columns.games.size(); ++i) {
     const std::size_t game = columns.firstShown + i;
     const std::string score =
@@ -119,7 +119,7 @@ std::vector<std::string> seriesLines(const NightSeries& series, int width) {
   lines.emplace_back();
   std::vector<Contender> contenders;
   for (const BowlerSeries& bowler : series.bowlers) {
-    contenders.push_back({bowler.name, seriesTotal(bowler)});
+    contenders.push_back({markedName(bowler), seriesTotal(bowler)});
   }
   for (std::string& line : bestSentence("Best series:", contenders, width)) {
     lines.push_back(std::move(line));

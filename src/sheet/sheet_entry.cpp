@@ -2,11 +2,13 @@
 
 #include <array>
 #include <charconv>
+#include <optional>
 
 #include "scoring/bowling_rules.h"
 #include "sheet/formula_guard.h"
 #include "sheet/frame_notation.h"
 #include "sheet/sheet_rows.h"
+#include "sheet/tabled_game.h"
 
 namespace {
 
@@ -114,7 +116,6 @@ bool sameText(std::string_view left, std::string_view right) {
   return true;
 }
 
-// A row of a bowled game: the balls a whole game, its frames and score theirs.
 // "f1" to "f10". Appended, not `"f" + ...`: at -O3 that trips a false
 // -Wrestrict of GCC 12.
 std::string frameColumnName(std::size_t frame) {
@@ -123,17 +124,17 @@ std::string frameColumnName(std::size_t frame) {
   return name;
 }
 
-RowFault checkBowledGame(std::span<const std::string_view> fields, GameBowler& bowler) {
-  if (!readBalls(field(fields, SheetColumn::Balls), bowler.balls)) {
-    return faultIn(SheetColumn::Balls, "not pin counts 0 to 10 and F, one blank between");
-  }
-  const PlayedGame played = playGame(bowler.balls);
+// The balls played one after another, each frame's notation compared: what
+// is wrong, or nothing and the game's total.
+RowFault playedGameFault(std::span<const std::string_view> fields, const std::vector<Ball>& balls,
+                         int& total) {
+  const PlayedGame played = playGame(balls);
   if (played.fault != PlayFault::None) {
-    return faultIn(SheetColumn::Balls, playFault(played, bowler.balls));
+    return faultIn(SheetColumn::Balls, playFault(played, balls));
   }
-  const std::span<const Ball> balls(bowler.balls);
+  const std::span<const Ball> all(balls);
   for (std::size_t frame = 0; frame < kFrameCount; ++frame) {
-    const std::span<const Ball> frameBalls = balls.subspan(
+    const std::span<const Ball> frameBalls = all.subspan(
         played.frameStarts[frame], played.frameStarts[frame + 1] - played.frameStarts[frame]);
     const std::string_view written = fields[frameColumn(frame)];
     if (!isFrameNotation(frameBalls, written)) {
@@ -145,13 +146,31 @@ RowFault checkBowledGame(std::span<const std::string_view> fields, GameBowler& b
       return {frameColumnName(frame), why};
     }
   }
+  total = played.total();
+  return {};
+}
+
+// A row of a bowled game: the balls a whole game, its frames and score theirs.
+RowFault checkBowledGame(std::span<const std::string_view> fields, GameBowler& bowler) {
+  if (!readBalls(field(fields, SheetColumn::Balls), bowler.balls)) {
+    return faultIn(SheetColumn::Balls, "not pin counts 0 to 10 and F, one blank between");
+  }
+  // A rightly written game is told by looking its frames up; any other is
+  // played ball by ball, which says what is wrong.
+  const std::optional<int> tabled =
+      tabledGameTotal(bowler.balls, fields.subspan(frameColumn(0), kFrameCount));
+  int total = tabled.value_or(0);
+  if (!tabled) {
+    RowFault fault = playedGameFault(fields, bowler.balls, total);
+    if (!fault.empty()) return fault;
+  }
   const std::string_view scoreText = field(fields, SheetColumn::Score);
   if (!readNumber(scoreText, 0, kPerfectGame, bowler.score)) {
     return faultIn(SheetColumn::Score, "not a number from 0 to 300");
   }
-  if (bowler.score != played.total()) {
-    return faultIn(SheetColumn::Score, std::string(scoreText) + " where the balls give " +
-                                           std::to_string(played.total()));
+  if (bowler.score != total) {
+    return faultIn(SheetColumn::Score,
+                   std::string(scoreText) + " where the balls give " + std::to_string(total));
   }
   return {};
 }

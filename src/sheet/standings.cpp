@@ -71,18 +71,21 @@ std::array<std::string, kNumberColumns> numbersOf(const Standing& standing) {
 void StandingsTally::take(const SheetEntry& entry) {
   const GameBowler& bowler = entry.bowler;
   if (!countsForTheBowler(bowler.kind)) return;
-  if (lastSeries_ == nullptr || lastNight_ != entry.night) {
-    lastSeries_ = &entryOf(series_, entry.night);
-    lastNight_ = entry.night;
+  if (lastNight_ == kNoMore || nights_.text(lastNight_) != entry.night) {
+    const TextNumbers::Numbered numbered = nights_.number(entry.night);
+    if (numbered.isNew) firsts_.push_back(kNoMore);
+    lastNight_ = numbered.number;
   }
+  std::uint32_t& first = firsts_[lastNight_];
   NightPins* night = nullptr;
-  for (NightPins& pins : *lastSeries_) {
-    if (pins.standing->bowler == bowler.name) night = &pins;
+  for (std::uint32_t at = first; at != kNoMore; at = pins_[at].next) {
+    if (pins_[at].standing->bowler == bowler.name) night = &pins_[at];
   }
   if (night == nullptr) {
     Standing& found = entryOf(byBowler_, bowler.name);
     found.bowler = bowler.name;
-    night = &lastSeries_->emplace_back(NightPins{&found, 0});
+    night = &pins_.emplace_back(NightPins{&found, 0, first});
+    first = static_cast<std::uint32_t>(pins_.size() - 1);
   }
   Standing& standing = *night->standing;
   ++standing.games;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "sheet/sheet_entry.h"
+#include "sheet/text_numbers.h"
 
 // One bowler's line of the league's standings.
 struct Standing {
@@ -50,17 +51,21 @@ class StandingsTally {
   using ByName = std::unordered_map<std::string, Value, NameHash, std::equal_to<>>;
 
   ByName<Standing> byBowler_;
-  // Each bowler's pins on each night, by the night's identity.
-  // A night's few bowlers and their pins, looked through in order.
+  // Each bowler's pins on each night, in one pool: a night's few bowlers are
+  // linked from its first, so that a night costs no room of its own but its
+  // name.
+  static constexpr std::uint32_t kNoMore = UINT32_MAX;
   struct NightPins {
     Standing* standing;  // in byBowler_, whose entries stay where they are
     std::int64_t pins;
+    std::uint32_t next;  // the night's next bowler in pins_, or kNoMore
   };
-  using NightSeries = std::vector<NightPins>;
-  ByName<NightSeries> series_;
-  // A night's rows come together: the last night's series, found once.
-  std::string lastNight_;
-  NightSeries* lastSeries_ = nullptr;
+  std::vector<NightPins> pins_;
+  // The nights by their identity, and each one's first bowler in pins_.
+  TextNumbers nights_;
+  std::vector<std::uint32_t> firsts_;
+  // A night's rows come together: the last night, found once.
+  std::uint32_t lastNight_ = kNoMore;
 };
 
 struct StandingsReading {

@@ -50,5 +50,83 @@ for script in "$work"/scripts/*; do
   fi
 done
 
+# A league match and a league night: the same sheet as the board leaves; in
+# the match the lane's bowlers are said before its first question and again
+# whenever an answer (an absence, its undo, a substitute) changes them, and
+# the board's marks (s) and (a) are said in words.
+cat >"$work/match.toml" <<'TOML'
+name = "Tuesday"
+games = 2
+team_size = 2
+[handicap]
+basis = 220
+percent = 90
+[[bowler]]
+name = "Ann"
+average = 150
+[[bowler]]
+name = "Bob"
+average = 180
+[[bowler]]
+name = "Dee"
+average = 140
+[[bowler]]
+name = "Eve"
+average = 165
+[[team]]
+name = "Tigers"
+bowlers = ["Ann", "Bob"]
+[[team]]
+name = "Lions"
+bowlers = ["Dee", "Eve"]
+TOML
+sed '/^\[\[team\]\]/,$d' "$work/match.toml" >"$work/night.toml"
+games=$(for ((ball = 0; ball < 30; ++ball)); do echo "4 4"; done)
+match_script=$'Bob\nundo\nBob\nEve\nnone\nZed\nnone\n'"$games"$'\nsame\n'"$games"$'\nn\n'
+night_script=$'2\nAnn\nBob\n'"$(for ((ball = 0; ball < 20; ++ball)); do echo "4 4"; done)"$'\nsame\nx 7 2\nn\n'
+for kind in match night; do
+  options=(--league "$work/$kind.toml")
+  [[ $kind == match ]] && options+=(--teams Tigers,Lions)
+  script=${kind}_script
+  rm -f "$work/board.csv" "$work/plain.csv"
+  "$program" "${options[@]}" --sheet "$work/board.csv" <<<"${!script}" >/dev/null 2>&1
+  "$program" "${options[@]}" --plain --sheet "$work/plain.csv" <<<"${!script}" >"$work/$kind.txt" 2>&1
+  if [[ ! -s $work/board.csv ]] ||
+    ! cmp -s <(sheet_without_times "$work/board.csv") <(sheet_without_times "$work/plain.csv"); then
+    echo "FAIL: the league $kind leaves another sheet with --plain"
+    failures=$((failures + 1))
+  fi
+done
+expected=(
+  "On the lane, in turn: Ann, Dee, Bob and Eve."
+  "Please enter an absent bowler, or none: Bob"
+  "On the lane, in turn: Ann, Dee and Eve."
+  "Please enter an absent bowler, or none: undo"
+  "On the lane, in turn: Ann, Dee, Bob and Eve."
+  "Please enter an absent bowler, or none: Bob"
+  "On the lane, in turn: Ann, Dee and Eve."
+  "Please enter an absent bowler, or none: Eve"
+  "On the lane, in turn: Ann and Dee."
+  "Please enter an absent bowler, or none: none"
+  "Please enter a substitute for Bob, or none: Zed"
+  "On the lane, in turn: Ann, Dee and Zed."
+  "Please enter a substitute for Eve, or none: none"
+  "Game 1, lane 1, bowling in turn: Ann, Dee and Zed."
+)
+mapfile -t said < <(sed -n '2,15p' "$work/match.txt")
+if [[ ${said[*]} != "${expected[*]}" ]]; then
+  echo "FAIL: the match's lineup is said otherwise:"
+  diff <(printf '%s\n' "${expected[@]}") <(printf '%s\n' "${said[@]}")
+  failures=$((failures + 1))
+fi
+for line in "Zed, substitute: 80, handicap 0, with it 80. Series with handicap 160." \
+  "Eve, absent: 155, handicap 49, with it 204. Series with handicap 408."; do
+  grep -q -x -F "$line" "$work/match.txt" || { echo "FAIL: the match's results lack: $line"; failures=$((failures + 1)); }
+done
+if grep -q -F -e "(s)" -e "(a)" "$work/match.txt"; then
+  echo "FAIL: a mark of the board in the match's lines"
+  failures=$((failures + 1))
+fi
+
 ((failures == 0)) || { echo "$failures check(s) failed"; exit 1; }
 echo "plain transcripts as they should be; $sheets sheets alike with and without --plain"

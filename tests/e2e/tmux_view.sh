@@ -7,7 +7,7 @@
 # key. After a game in a shell at 80 x 24, tmux's history and screen hold what
 # the shell showed before the game and then the final console whole, once: the
 # final board, the winner's line, the team's total and the question, with
-# nothing of the game but that; at 84 x 46 nothing but what the shell showed
+# nothing of the game but that (at 60 x 20 too, its rows wrapped); at 84 x 46 nothing but what the shell showed
 # before the game and the screen the game left.
 set -u
 source "$(dirname "$0")/support/tmux_session.bash"
@@ -187,7 +187,8 @@ shell_game() {
     ((SECONDS < deadline)) || { show_screen "$shell"; fail "$shell: no prompt after the game"; }
     sleep 0.05
   done
-  held=$(tmx capture-pane -p -S - -t "$shell" | sed 's/ *$//')
+  # Rows wrapped by a window narrower than the board are read joined.
+  held=$(tmx capture-pane -p ${HELD_JOINED:+-J} -S - -t "$shell" | sed 's/ *$//')
   printf '%s\n' "$held" >"$TMUX_WORK/$shell.held"
   printf '%s\n' "$shown_before" >"$TMUX_WORK/$shell.before"
   [[ $shell == large ]] || return 0
@@ -203,24 +204,27 @@ shell_game() {
 
 TMUX_WINDOW_COLUMNS=84 TMUX_WINDOW_ROWS=46 shell_game large
 shell_game shell
-held=$(<"$TMUX_WORK/shell.held")
-shown_before_shell=$(<"$TMUX_WORK/shell.before")
-for text in "$TOP_LINE" "|              Ann | 9   | 18  |" "|             Cleo | 9   | 18  |" \
-  " The game resulted in a tie between Ann, Bob and Cleo with 90 points!" \
-  " The team scored a total of 270 points." " Would you like to play again? n"; do
-  (($(grep -cF -- "$text" <<<"$held") == 1)) ||
-    { printf '%s\n' "$held" >&2; fail "after the game at 80 x 24 tmux holds '$text' $(grep -cF -- "$text" <<<"$held") times, not once"; }
+TMUX_WINDOW_COLUMNS=60 TMUX_WINDOW_ROWS=20 HELD_JOINED=1 shell_game narrow_shell
+for shell in shell narrow_shell; do
+  held=$(<"$TMUX_WORK/$shell.held")
+  shown_before_shell=$(<"$TMUX_WORK/$shell.before")
+  for text in "$TOP_LINE" "|              Ann | 9   | 18  |" "|             Cleo | 9   | 18  |" \
+    " The game resulted in a tie between Ann, Bob and Cleo with 90 points!" \
+    " The team scored a total of 270 points." " Would you like to play again? n"; do
+    (($(grep -cF -- "$text" <<<"$held") == 1)) ||
+      { printf '%s\n' "$held" >&2; fail "after the game in $shell tmux holds '$text' $(grep -cF -- "$text" <<<"$held") times, not once"; }
+  done
+  # In order: the board above the trophy, the trophy above the winner.
+  board=$(grep -nF -- "$TOP_LINE" <<<"$held" | cut -d: -f1)
+  tie=$(grep -nF -- " The game resulted in a tie" <<<"$held" | cut -d: -f1)
+  question=$(grep -nF -- " Would you like to play again? n" <<<"$held" | cut -d: -f1)
+  ((board < tie && tie < question)) || fail "$shell: the final console's lines are out of order"
+  # Nothing of the game but the final console: what comes before its top line
+  # is what the shell showed before the game.
+  while IFS= read -r line; do
+    [[ -z ${line// /} ]] && continue
+    grep -qxF -- "$line" <<<"$shown_before_shell" ||
+      fail "$shell: tmux holds '$line' above the final console, which the shell did not show before the game"
+  done < <(head -n $((board - 1)) <<<"$held")
 done
-# In order: the board above the trophy, the trophy above the winner.
-board=$(grep -nF -- "$TOP_LINE" <<<"$held" | cut -d: -f1)
-tie=$(grep -nF -- " The game resulted in a tie" <<<"$held" | cut -d: -f1)
-question=$(grep -nF -- " Would you like to play again? n" <<<"$held" | cut -d: -f1)
-((board < tie && tie < question)) || fail "the final console's lines are out of order"
-# Nothing of the game but the final console: what comes before its top line
-# is what the shell showed before the game.
-while IFS= read -r line; do
-  [[ -z ${line// /} ]] && continue
-  grep -qxF -- "$line" <<<"$shown_before_shell" ||
-    fail "tmux holds '$line' above the final console, which the shell did not show before the game"
-done < <(head -n $((board - 1)) <<<"$held")
 echo "PASS"

@@ -10,6 +10,7 @@
 #include "league/match_rows.h"
 #include "sheet/local_time.h"
 #include "sheet/score_sheet.h"
+#include "support/scratch_directory.h"
 
 namespace {
 
@@ -40,9 +41,7 @@ FinishedGame matchGame(std::chrono::system_clock::time_point started, std::int32
 }
 
 TEST(SheetRecords, TheRowsOfTheNightLeftOutAreNotInTheBowlersRecords) {
-  const fs::path directory = fs::temp_directory_path() / "tenvale-sheet-records";
-  fs::remove_all(directory);
-  fs::create_directories(directory);
+  const fs::path directory = scratchDirectory("sheet-records");
   const std::string path = (directory / "season.csv").string();
   // Last week's night of two games (60 and 80), and tonight's first (40)
   // before a restart.

@@ -11,6 +11,7 @@
 
 #include "sheet/local_time.h"
 #include "sheet/sheet_rows.h"
+#include "support/scratch_directory.h"
 
 namespace {
 
@@ -20,9 +21,7 @@ class ScoreSheetFile : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    directory_ = fs::temp_directory_path() / (std::string("tenvale-sheet-") + test->name());
-    fs::remove_all(directory_);
-    fs::create_directories(directory_);
+    directory_ = scratchDirectory(std::string("sheet-") + test->name());
   }
   void TearDown() override { fs::remove_all(directory_); }
 
@@ -53,7 +52,10 @@ const std::string kNight = "3f2b8c1e-5d7a-4e09-b1c6-0a9d2e4f7b13";
 
 FinishedGame game(std::int32_t number) {
   FinishedGame played;
-  played.started = std::chrono::system_clock::now();
+  // One moment for every game, so that a game built again writes the same rows
+  // however slowly the test runs.
+  static const auto started = std::chrono::system_clock::now();
+  played.started = started;
   played.night = kNight;
   played.lane = 1;
   played.game = number;

@@ -88,6 +88,11 @@ std::uint16_t ConsoleHighlight::shown(std::uint16_t attributes) const {
     const std::uint16_t colours = highlighted ? highlight_ : own_;
     return static_cast<std::uint16_t>(colours | flags);
   }
+  // Light grey is the console layer's plain text, which a terminal draws in
+  // its own text colour: so here (on white it would hardly show).
+  if (foregroundOf(attributes) == kLightGrey) {
+    return static_cast<std::uint16_t>((attributes & ~kForegroundMask) | foregroundOf(own_));
+  }
   if (foregroundOf(attributes) != kBrightYellow) return attributes;
   return static_cast<std::uint16_t>((attributes & ~kForegroundMask) | highlight_);
 }

@@ -16,7 +16,8 @@ extern const ConsoleColourTable kDefaultConsoleColours;
 // console's own colours, as a terminal's highlight is for its background:
 // bright yellow where it reads on the background, else dark yellow (on light
 // backgrounds), never the background's own colour nor, where another reads,
-// the text's. Where no colour is wanted (NO_COLOR) every text is in the
+// the text's. Light grey, the plain text, is the console's own text colour, as
+// a terminal draws it. Where no colour is wanted (NO_COLOR) every text is in the
 // console's own colours and the highlight stands out as bold does on a
 // terminal: in the bright form of the text's colour on a dark background, else
 // underlined, as the console has no bold.

@@ -21,8 +21,21 @@ std::vector<std::string> teamLines(const TeamResult& team) {
   return lines;
 }
 
+// The board's marks, (s) and (a), in words.
+std::string spokenName(const BowlerSeries& bowler) {
+  switch (bowler.mark) {
+    case SeriesMark::Substitute:
+      return bowler.name + ", substitute";
+    case SeriesMark::Absent:
+      return bowler.name + ", absent";
+    case SeriesMark::None:
+      break;
+  }
+  return bowler.name;
+}
+
 std::string bowlerLine(const BowlerSeries& bowler, bool withSeries) {
-  std::string line = bowler.name + ": " +
+  std::string line = spokenName(bowler) + ": " +
                      std::to_string(bowler.scores.empty() ? 0 : bowler.scores.back()) +
                      ", handicap " + std::to_string(bowler.handicap.value_or(0)) + ", with it " +
                      std::to_string(handicapGame(bowler)) + ".";
@@ -49,26 +62,27 @@ std::vector<std::string> plain::leagueLines(const ResultsView& results) {
         lines.push_back(std::move(part));
       }
     }
-    // Absent bowlers (a) and vacancies: their set scores, which count for the team.
+    // Absent bowlers and vacancies: their set scores, which count for the team.
     for (const BowlerSeries& place : results.match.setPlaces) {
       for (std::string& part : wrapped(bowlerLine(place, withSeries))) {
         lines.push_back(std::move(part));
       }
     }
-    // The bests with handicap, as the board names them beside the trophy.
+    // The bests with handicap, as the board names them beside the trophy; the
+    // last column is kept for the stop.
     std::vector<Contender> games;
     std::vector<Contender> nights;
     for (const BowlerSeries& bowler : results.series.bowlers) {
       games.push_back({bowler.name, handicapGame(bowler)});
       nights.push_back({bowler.name, handicapSeries(bowler)});
     }
-    for (std::string& part : bestSentence("Best game with handicap:", games, kPlainLineWidth)) {
+    for (std::string& part : bestSentence("Best game with handicap:", games, kPlainLineWidth - 1)) {
       lines.push_back(std::move(part));
     }
     lines.back() += ".";
     if (withSeries) {
       for (std::string& part :
-           bestSentence("Best series with handicap:", nights, kPlainLineWidth)) {
+           bestSentence("Best series with handicap:", nights, kPlainLineWidth - 1)) {
         lines.push_back(std::move(part));
       }
       lines.back() += ".";

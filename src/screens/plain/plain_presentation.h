@@ -28,7 +28,15 @@ class PlainPresentation : public Presentation {
   void results(const ResultsView& results) override;
   std::string playAgainQuestion() override;
   void playAgainRefused(const ResultsView& results) override;
-  // The board's words, each line from its first column.
+  // The board's words, each line from its first column, after the lane's
+  // bowlers whenever an answer has changed them.
   std::string lineupQuestion(const std::vector<Player>& players,
                              const std::string& question) override;
+
+ private:
+  // The question put, its width kept for the answer written after it.
+  std::string asked(std::string question);
+
+  int questionColumns_ = 0;
+  std::vector<std::string> lineupSaid_;
 };

@@ -15,7 +15,8 @@ import unicodedata
 WIDTH = 80
 NAMES = ["Ann", "Bob", "Cyd", "Dee", "Eve", "Fay", "Sixteen-bytes-16", "Al",
          "Seventeen-bytes-1", "Undo", "same"]
-JUNK = ["abc", "-1", "11", "4.0", "+3", "xx", "//", "%s", "y", "99999999999"]
+JUNK = ["abc", "-1", "11", "4.0", "+3", "xx", "//", "%s", "y", "99999999999",
+        "a-word-far-too-long-to-be-any-answer", "a" + "\u00e9" * 13]
 
 
 # --- the rules, written afresh --------------------------------------------
@@ -140,15 +141,18 @@ def question(name, frame, ball, standing):
         name, frame, ball, standing, "" if standing == 1 else "s")
 
 
-def echoed(word):
-    """A word as the transcript repeats it: cut after 20 bytes, at a character."""
+def asked(prompt, word):
+    """A question's line with the word the transcript repeats after it: cut
+    after 20 bytes, or sooner where the line would pass 80 columns, at a
+    character."""
     raw = word.encode()
-    if len(raw) <= 20:
-        return word
-    cut = 20
+    room = WIDTH - columns(prompt)
+    if len(raw) <= min(20, room):
+        return prompt + word
+    cut = min(20, room - 3)
     while cut > 0 and raw[cut] & 0xC0 == 0x80:
         cut -= 1
-    return raw[:cut].decode() + "..."
+    return prompt + raw[:cut].decode() + "..."
 
 
 class Transcript:
@@ -199,7 +203,7 @@ def check_run(script, transcript):
             if refused:
                 out.expect("Refused: answer a number from 1 to 6.", "count refused")
             word = words.take()
-            out.expect("How many are playing, 1 to 6? " + echoed(word), "count question")
+            out.expect(asked("How many are playing, 1 to 6? ", word), "count question")
             if word == "" and words.ended():
                 return out
             count = int(word) if word.isdigit() and len(word) < 9 else -1
@@ -213,7 +217,7 @@ def check_run(script, transcript):
                 if refusal:
                     out.expect(refusal, "name refused")
                 word = words.take()
-                out.expect("Name of player %d, 3 to 16 characters: %s" % (index + 1, echoed(word)),
+                out.expect(asked("Name of player %d, 3 to 16 characters: " % (index + 1), word),
                            "name question")
                 if not 3 <= columns(word) <= 16:
                     refusal = "Refused: a name takes 3 to 16 characters."
@@ -256,7 +260,7 @@ def play_game(game, words, out, night, night_numbers):
         name = game.names[player]
         standing, fresh = frame_balls(so_far, frame == 10)
         word = words.take()
-        out.expect(question(name, frame, ball, standing) + echoed(word), "ball question")
+        out.expect(asked(question(name, frame, ball, standing), word), "ball question")
         lower = word.lower()
         if lower == "undo":
             if not game.balls:
@@ -379,7 +383,7 @@ def results(game, words, out, night, night_numbers):
         for part in wrapped(line):
             out.expect(part, "best series")
     word = words.take()
-    out.expect("Play again? yes for new bowlers, same for these, undo, or no: " + echoed(word),
+    out.expect(asked("Play again? yes for new bowlers, same for these, undo, or no: ", word),
                "play again")
     lower = word.lower()
     if lower == "undo" and game.balls:
@@ -453,7 +457,7 @@ def random_script(rng):
         for _ in range(rng.randint(1, 2)):
             words += random_game(rng, count)
             words.append(rng.choice(["same", "same", "undo"]))
-        words[-1] = rng.choice(["y", "Yes", "no", "same"])
+        words[-1] = rng.choice(["y", "Yes", "no", "same", "no-thanks-not-tonight"])
     if rng.random() < 0.2:
         words = words[:rng.randint(0, len(words))]
     return "".join(w + rng.choice(["\n", "\n", " "]) for w in words)

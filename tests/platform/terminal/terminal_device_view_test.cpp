@@ -314,6 +314,9 @@ TEST_P(EndOfRunInAWindow, TheFinalConsoleIsLeftInTheTerminalWhereTheWindowIsSmal
 }
 
 INSTANTIATE_TEST_SUITE_P(SmallNarrowAndLarge, EndOfRunInAWindow,
-                         ::testing::Values(Coord{80, 24}, Coord{60, 20}, Coord{84, 50}));
+                         ::testing::Values(Coord{80, 24}, Coord{60, 20}, Coord{84, 50}),
+                         [](const ::testing::TestParamInfo<Coord>& info) {
+                           return terminalSizeName(info.param.column, info.param.row);
+                         });
 
 }  // namespace

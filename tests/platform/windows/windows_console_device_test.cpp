@@ -228,10 +228,11 @@ struct HighlightCase {
 // The highlight is chosen for the console's own colours: bright yellow where
 // it reads (black, blue), dark yellow on white; with NO_COLOR every text is in
 // the console's own colours and the highlight bright (on black) or underlined.
+// Light grey, the plain text after the trophy, is the console's own text colour.
 // The console layer's push and pop give the highlight back as it was drawn.
 TEST(WindowsConsoleDevice, TheHighlightIsChosenForTheConsolesOwnColours) {
   const HighlightCase cases[] = {
-      {0x07, false, 0x0E, 0x07}, {0xF0, false, 0xF6, 0xF7},  {0x1F, false, 0x1E, 0x17},
+      {0x07, false, 0x0E, 0x07}, {0xF0, false, 0xF6, 0xF0},  {0x1F, false, 0x1E, 0x1F},
       {0x07, true, 0x0F, 0x07},  {0xF0, true, 0x80F0, 0xF0}, {0x1F, true, 0x801F, 0x1F},
   };
   for (const HighlightCase& test : cases) {

@@ -20,15 +20,18 @@ TEST(PlainMatchLines, EachTeamsTotalStandsInTheLanesPlaceAndSetScoresAreSaid) {
   results.game.players[1].name = "Dee";
   results.series.gameNumbers = {1};
   results.series.bowlers = {{"Ann", {0}, 63}, {"Dee", {0}, 72}};
+  results.series.bowlers.push_back({"Zed", {40}, 0, 0, 0, SeriesMark::Substitute});
   results.match.game = 1;
   results.match.teams = {{"Tigers", false, 0, 63, "0", "0", std::nullopt, ""},
                          {"Lions", false, 160, 117, "1", "1", std::nullopt, ""}};
-  results.match.setPlaces = {{"Fay(a)", {160}, 45}};
+  results.match.setPlaces = {{"Fay", {160}, 45, 0, 0, SeriesMark::Absent}};
   const std::vector<std::string> lines = plain::results(results);
   EXPECT_TRUE(has(lines, "Tigers scored 0 points."));
   EXPECT_TRUE(has(lines, "Lions scored 160 points."));
   EXPECT_FALSE(has(lines, "The team scored 0 points."));
-  EXPECT_TRUE(has(lines, "Fay(a): 160, handicap 45, with it 205."));
+  // The board's marks (s) and (a) in words.
+  EXPECT_TRUE(has(lines, "Zed, substitute: 40, handicap 0, with it 40."));
+  EXPECT_TRUE(has(lines, "Fay, absent: 160, handicap 45, with it 205."));
 
   // A team whose lane has not written its game yet has no total to say.
   results.match.teams[1].pending = true;
