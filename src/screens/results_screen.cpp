@@ -1,5 +1,6 @@
 #include "screens/results_screen.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -67,6 +68,16 @@ void printBesideTrophy(std::vector<std::string> lines) {
   moveCursor(0, top + kTrophyRows);
 }
 
+// A tie of long names can wrap the best lines past the trophy's rows: the
+// blank before them gives way, then the table's heading, so no line is cut.
+std::vector<std::string> leagueBesideTrophy(const NightSeries& series) {
+  std::vector<std::string> lines = handicapLines(series, kSeriesWidth);
+  const auto blank = std::find(lines.begin(), lines.end(), std::string());
+  if (lines.size() > kSeriesMostLines && blank != lines.end()) lines.erase(blank);
+  if (lines.size() > kSeriesMostLines) lines.erase(lines.begin());
+  return lines;
+}
+
 }  // namespace
 
 void screens::drawResults(const ResultsView& results) {
@@ -80,7 +91,7 @@ void screens::drawResults(const ResultsView& results) {
   if (!results.match.teams.empty()) {
     printBesideTrophy(matchBesideTrophy(results.series, results.match, kSeriesWidth));
   } else if (isLeagueNight(results.series)) {
-    printBesideTrophy(handicapLines(results.series, kSeriesWidth));
+    printBesideTrophy(leagueBesideTrophy(results.series));
   } else if (nightGameCount(results.series) > 1) {
     printBesideTrophy(seriesLines(results.series, kSeriesWidth));
   }

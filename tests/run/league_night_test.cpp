@@ -151,6 +151,46 @@ TEST(LeagueNight, SixBowlersTablesFitBesideTheTrophyWithTheQuestionOnRowFortyThr
   EXPECT_EQ(screen.trimmedRowText(3 * 6 + 25), " Would you like to play again?");
 }
 
+// Two of six bowlers of 16 columns tie for the best game and series with
+// handicap: each best line wraps to three, and the blank and the heading give
+// way so that both are whole beside the trophy.
+TEST(LeagueNight, ATieOfLongNamesKeepsBothBestLinesWholeBesideTheTrophy) {
+  std::vector<ScriptedPlayer> players;
+  for (int i = 0; i < 6; ++i) {
+    players.push_back({"Sixteen-columns" + std::to_string(i + 1), openGame(i < 5 ? i : 3)});
+  }
+  std::vector<std::string> typed = gameScript(players);
+  typed.push_back("same");
+  for (const std::string& line : ballLines(players)) typed.push_back(line);
+  ConsoleFixture console({84, 46}, {84, 46});
+  console.type(typed);
+  // Bowler 4: 60 + 52 = 112 a game; bowler 5: 80 + 32 = 112.
+  playWholeRun({}, [](const std::vector<std::string>&) {
+    return std::vector<std::int32_t>{80, 64, 48, 52, 32, 0};
+  });
+  const ScreenBuffer& screen = console.screen();
+  const int top = 3 * 6 + 7;
+  const std::vector<std::string> beside = {"                 ----- Game ----- - Series --",
+                                           "          Bowler Score Hdcp Total Score Total",
+                                           "Sixteen-columns1     0   80    80     0   160",
+                                           "Sixteen-columns2    20   64    84    40   168",
+                                           "Sixteen-columns3    40   48    88    80   176",
+                                           "Sixteen-columns4    60   52   112   120   224",
+                                           "Sixteen-columns5    80   32   112   160   224",
+                                           "Sixteen-columns6    60    0    60   120   120",
+                                           "Best game with handicap: a tie between",
+                                           "Sixteen-columns4 and Sixteen-columns5 with 112",
+                                           "points",
+                                           "Best series with handicap: a tie between",
+                                           "Sixteen-columns4 and Sixteen-columns5 with 224",
+                                           "points"};
+  for (std::size_t i = 0; i < beside.size(); ++i) {
+    EXPECT_EQ(screen.trimmedRowText(top + static_cast<int>(i)).substr(34), beside[i]) << i;
+  }
+  EXPECT_EQ(screen.trimmedRowText(top + 14), "");
+  EXPECT_EQ(screen.trimmedRowText(3 * 6 + 25), " Would you like to play again?");
+}
+
 TEST(LeagueNight, WithoutALeagueNoGameHasAHandicap) {
   ConsoleFixture console;
   console.type(gameScript({{"Ann", openGame(3)}}));
