@@ -19,6 +19,9 @@ WINDOWS_ZIP_CHECK_PACKAGES := $(WINDOWS_PACKAGES) unzip binutils
 WINDOWS_TEST_PACKAGES := $(TEST_PACKAGES) $(WINDOWS_PACKAGES) googletest wine64 bsdutils xvfb xdotool
 FORMAT_PACKAGES := clang-format
 LINT_PACKAGES := $(TEST_PACKAGES) clang-tidy
+# LibreOffice is large: `make test` skips the re-saved sheets' script without it,
+# `make test-spreadsheets` installs it and runs that script.
+SPREADSHEET_PACKAGES := $(TEST_PACKAGES) libreoffice-calc-nogui
 
 # The sources that clang-format keeps: the program's, the tests', the fuzzers'
 # and the benchmarks'.
@@ -27,7 +30,7 @@ SOURCES = $(shell find src tests bench fuzz -name '*.cpp' -o -name '*.h' | LC_AL
 # As many jobs as the machine has cores; `make test JOBS=4` on a shared one.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: play test test-sanitizers fuzz fuzz-ci bench bench-build format check-format lint contrast deb check-deb pictures windows-picture windows windows-zip check-windows-zip test-windows clean
+.PHONY: play test test-spreadsheets test-sanitizers fuzz fuzz-ci bench bench-build format check-format lint contrast deb check-deb pictures windows-picture windows windows-zip check-windows-zip test-windows clean
 
 play:
 	@scripts/install-packages.sh $(BUILD_PACKAGES)
@@ -40,6 +43,12 @@ test:
 	cmake --preset test
 	cmake --build --preset test -j $(JOBS)
 	ctest --preset test -j $(JOBS) --progress
+
+test-spreadsheets:
+	@scripts/install-packages.sh $(SPREADSHEET_PACKAGES)
+	cmake --preset test
+	cmake --build --preset test -j $(JOBS)
+	ctest --preset test -R '^e2e\.sheet_spreadsheets$$' --output-on-failure --no-tests=error
 
 test-sanitizers:
 	@scripts/install-packages.sh $(TEST_PACKAGES)

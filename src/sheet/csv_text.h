@@ -54,6 +54,8 @@ class CsvStream {
   int faultLine() const { return faultLine_; }
   // The line the reading has reached.
   int line() const { return line_; }
+  // The field the reading has reached in its record, counted from 0.
+  std::size_t field() const { return fieldCount_ == 0 ? 0 : fieldCount_ - 1; }
   const std::string& fault() const { return fault_; }
   // The form of the first record, as seen once it has ended.
   char separator() const { return separator_; }

@@ -48,8 +48,17 @@ bool SheetReader::feedCsv(std::string_view bytes) {
     if (reading_.done()) stop(csv_.faultLine(), csv_.fault());
     return false;
   }
-  if (fault != std::string_view::npos) return stop(csv_.line(), std::string(kNotUtf8));
+  if (fault != std::string_view::npos) return stopNotUtf8();
   return true;
+}
+
+bool SheetReader::stopNotUtf8() {
+  // Named by the column it is in, once the header has said the columns.
+  const std::size_t field = csv_.field();
+  if (reading_.hasHeader && field < columnCount(reading_.form.format)) {
+    reading_.faultColumn = kSheetColumnNames[field];
+  }
+  return stop(csv_.line(), std::string(kNotUtf8));
 }
 
 SheetReading SheetReader::finish() {
@@ -60,7 +69,7 @@ SheetReading SheetReader::finish() {
     if (!reading_.form.byteOrderMark && !feedCsv(start_)) return reading_;
   }
   if (!utf8_.atCharacterEnd()) {
-    stop(csv_.line(), std::string(kNotUtf8));
+    stopNotUtf8();
   } else if (!csv_.finish() && reading_.done()) {
     stop(csv_.faultLine(), csv_.fault());
   }

@@ -44,6 +44,7 @@ class SheetReader {
   bool takeRecord(int line, std::span<const std::string_view> fields);
   bool takeHeader(std::span<const std::string_view> fields);
   bool stop(int line, std::string fault);
+  bool stopNotUtf8();
   bool feedCsv(std::string_view bytes);
 
   EntryVisitor visit_;
@@ -56,7 +57,7 @@ class SheetReader {
 };
 
 // Where the fault is and what: "line 4, column score: 237 where the balls
-// give 137", or "line 3: not UTF-8: save it as CSV UTF-8".
+// give 137", or "line 3, column bowler: not UTF-8: save it as CSV UTF-8".
 std::string placedFault(const SheetReading& reading);
 
 // One line for standard error naming the file, the line and the fault.

@@ -80,7 +80,7 @@ edit three-balls 4 ",10 10 10 10 10 10 10 10 10 10 10 10," ",10 10 10," \
 edit lane-0 3 ",7,1," ",0,1," "line 3, column lane: not a number from 1 up"
 edit bad-time 3 "T" " " "line 3, column started: not a time such as 2026-12-24T20:15:03+01:00"
 edit no-night 5 ",[0-9a-f-]{36}," ",," "line 5, column night: no night"
-edit latin-1 3 ",Bob," $',Zo\xEB,' "line 3: not UTF-8: save it as CSV UTF-8"
+edit latin-1 3 ",Bob," $',Zo\xEB,' "line 3, column bowler: not UTF-8: save it as CSV UTF-8"
 
 # Not regular files: refused at once, never waited on.
 mkfifo "$work/fifo.csv"

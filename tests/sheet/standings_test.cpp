@@ -231,7 +231,7 @@ TEST(Standings, AnEditedRowIsRefusedWithItsLineAndColumn) {
       {"a bad time", started, "2026-02-30T19:00:00+01:00",
        "column started: not a time such as 2026-12-24T20:15:03+01:00"},
       {"no time", started, "", "column started: not a time such as 2026-12-24T20:15:03+01:00"},
-      {"a name not UTF-8", ",Ann,", ",Zo\xEB,", "not UTF-8: save it as CSV UTF-8"},
+      {"a name not UTF-8", ",Ann,", ",Zo\xEB,", "column bowler: not UTF-8: save it as CSV UTF-8"},
   };
   for (const SheetForm& form : {kFirstForm, kLeagueForm}) {
     const std::string good = row(1, 1, 1, "Ann", 137, form);
@@ -253,6 +253,43 @@ TEST(Standings, AnEditedRowIsRefusedWithItsLineAndColumn) {
   short3.replace(short3.find(",10 10 10 10 10 10 10 10 10 10 10 10,"), 37, ",10 10 10,");
   EXPECT_EQ(readStandings(sheet({short3}, kLeagueForm)).fault,
             "column balls: the balls end in frame 4");
+}
+
+// Text that is not UTF-8 is named by its line and column, however the bytes
+// come: in a field bare or quoted, cut short at the end of the file, or in
+// the header, which has no columns yet.
+TEST(Standings, TextNotUtf8IsRefusedInItsColumn) {
+  const SheetForm quoted{SheetFormat::League, false, ',', "\r\n", true};
+  const std::string played = row(1, 1, 1, "Ann", 137, kLeagueForm);
+  // The program writes UTF-8 whatever was typed: the Latin-1 byte is an edit.
+  const auto latin1 = [](std::string text) { return text.replace(text.find("Zoe"), 3, "Zo\xEB"); };
+  const std::string last = played.substr(0, played.size() - 2) + "Tigers v Lions";
+  struct Utf8Case {
+    std::string name;
+    std::string sheet;
+    int line;
+    std::string column;
+  };
+  const Utf8Case cases[] = {
+      {"a bare name", sheet({played, latin1(row(1, 1, 1, "Zoe", 99, kLeagueForm))}, kLeagueForm), 3,
+       "bowler"},
+      {"a quoted name", sheet({latin1(row(1, 1, 1, "Zoe", 99, quoted))}, quoted), 2, "bowler"},
+      {"a row's first byte", sheet({played, "\xFF" + played}, kLeagueForm), 3, "started"},
+      {"cut short at the end", sheet({played, last + "\xE2\x82"}, kLeagueForm), 3, "match"},
+      {"the header", "started,lane\xFF\r\n" + played, 1, ""},
+  };
+  for (const Utf8Case& c : cases) {
+    for (const std::size_t piece : {std::size_t{1}, std::size_t{3}, c.sheet.size()}) {
+      SheetReader reader([](const SheetEntry&) {});
+      for (std::size_t at = 0; at < c.sheet.size(); at += piece)
+        reader.feed(c.sheet.substr(at, piece));
+      const SheetReading read = reader.finish();
+      EXPECT_EQ(read.fault, "not UTF-8: save it as CSV UTF-8")
+          << c.name << " in pieces of " << piece;
+      EXPECT_EQ(read.faultLine, c.line) << c.name << " in pieces of " << piece;
+      EXPECT_EQ(read.faultColumn, c.column) << c.name << " in pieces of " << piece;
+    }
+  }
 }
 
 TEST(Standings, TheLeagueColumnsAreWellFormed) {

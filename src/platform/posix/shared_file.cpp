@@ -38,6 +38,38 @@ int aboveStandardDescriptors(int fd) {
   return moved;
 }
 
+constexpr int kAppending = O_RDWR | O_APPEND | O_CLOEXEC | O_NOCTTY;
+
+// The file, made when missing; `made` says whether this call made it.
+int openOrMake(const std::string& path, bool& made) {
+  int fd = ::open(path.c_str(), kAppending | O_CREAT | O_EXCL, 0666);
+  made = fd >= 0;
+  if (fd < 0 && errno == EEXIST) {
+    fd = ::open(path.c_str(), kAppending);
+    // Gone since, or a link to a file still to be made: made as before.
+    if (fd < 0 && errno == ENOENT) {
+      fd = ::open(path.c_str(), kAppending | O_CREAT, 0666);
+      made = fd >= 0;
+    }
+  }
+  return fd;
+}
+
+// A new file's name is in its folder, which a sync of the file's data does
+// not put on the disk: without the folder's own sync a power cut could take
+// the new sheet, rows and all. Done once, when the file is made.
+void syncFolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "."
+                             : slash == 0               ? "/"
+                                                        : path.substr(0, slash);
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  while (::fsync(fd) != 0 && errno == EINTR) {
+  }
+  ::close(fd);
+}
+
 flock wholeFile(short type) {
   flock range{};
   range.l_type = type;
@@ -50,14 +82,15 @@ flock wholeFile(short type) {
 }  // namespace
 
 SharedFileOpening SharedFile::open(const std::string& path) {
-  const int fd = aboveStandardDescriptors(
-      ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666));
+  bool made = false;
+  const int fd = aboveStandardDescriptors(openOrMake(path, made));
   if (fd < 0) return {std::nullopt, systemReason(errno)};
   struct stat status {};
   if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
     ::close(fd);
     return {std::nullopt, "not a regular file"};
   }
+  if (made) syncFolderOf(path);
   failWritesBeyondTheSizeLimit();
   return {SharedFile(fd), ""};
 }
