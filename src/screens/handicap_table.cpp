@@ -1,6 +1,7 @@
 #include "screens/handicap_table.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <string_view>
 
@@ -16,12 +17,19 @@ constexpr std::string_view kScoreHead = "Score";
 constexpr std::string_view kHandicapHead = "Hdcp";
 constexpr std::string_view kTotalHead = "Total";
 
+// The numbers' heads in the order shown; the short ones where a marked name
+// of the longest (a substitute's, an absent bowler's) would pass the width.
+using Heads = std::array<std::string_view, 5>;
+constexpr Heads kLongHeads = {kScoreHead, kHandicapHead, kTotalHead, kScoreHead, kTotalHead};
+constexpr Heads kShortHeads = {"Scr", "Hcp", "Tot", "Scr", "Tot"};
+
 int widthOf(std::string_view text) {
   return columnWidth(text);
 }
 
-// A label over columns that span `width`, set off by dashes.
+// A label over columns that span `width`, set off by dashes where they fit.
 std::string spanned(std::string_view label, int width) {
+  if (static_cast<int>(label.size()) + 2 > width) return rightAligned(label, width);
   const int dashes = std::max(0, width - static_cast<int>(label.size()) - 2);
   const auto left = static_cast<std::size_t>(dashes / 2);
   const auto right = static_cast<std::size_t>(dashes - dashes / 2);
@@ -52,9 +60,8 @@ struct Columns {
   }
 };
 
-Columns columnsOf(const NightSeries& series, bool withSeries) {
+Columns columnsOf(const NightSeries& series, bool withSeries, const Heads& heads) {
   Columns columns;
-  const std::string_view heads[] = {kScoreHead, kHandicapHead, kTotalHead, kScoreHead, kTotalHead};
   const std::size_t count = withSeries ? 5 : 3;
   for (std::size_t i = 0; i < count; ++i) columns.numbers.push_back(widthOf(heads[i]));
   for (const BowlerSeries& bowler : series.bowlers) {
@@ -100,14 +107,18 @@ std::int32_t handicapSeries(const BowlerSeries& bowler) {
 std::vector<std::string> handicapLines(const NightSeries& series, int width) {
   // The series starts with the night's second game.
   const bool withSeries = nightGameCount(series) > 1;
-  const Columns columns = columnsOf(series, withSeries);
+  const std::size_t count = withSeries ? 5 : 3;
+  const Heads* shown = &kLongHeads;
+  Columns columns = columnsOf(series, withSeries, *shown);
+  if (columns.name + 1 + columns.span(0, count) > width) {
+    shown = &kShortHeads;
+    columns = columnsOf(series, withSeries, *shown);
+  }
   const std::int32_t game = series.gameNumbers.empty() ? 0 : series.gameNumbers.back();
 
   std::vector<std::string> lines = {"Game " + std::to_string(game) + " with handicap",
                                     groupHeadsOf(columns, withSeries)};
-  std::vector<std::string> heads = {std::string(kScoreHead), std::string(kHandicapHead),
-                                    std::string(kTotalHead)};
-  if (withSeries) heads.insert(heads.end(), {std::string(kScoreHead), std::string(kTotalHead)});
+  const std::vector<std::string> heads(shown->begin(), shown->begin() + count);
   lines.push_back(lineOf(kBowlerHead, heads, columns));
   for (const BowlerSeries& bowler : series.bowlers) {
     lines.push_back(lineOf(markedName(bowler), numbersOf(bowler, withSeries), columns));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "screens/handicap_table.h"
+#include "screens/trophy_drawing.h"
 
 std::vector<std::string> matchBesideTrophy(const NightSeries& series, const MatchTable& match,
                                            int width) {
@@ -18,6 +19,9 @@ std::vector<std::string> matchBesideTrophy(const NightSeries& series, const Matc
   const std::vector<std::string> bowled = handicapLines(series, width);
   const auto best = std::find(bowled.begin(), bowled.end(), std::string());
   if (best != bowled.end()) lines.insert(lines.end(), best + 1, bowled.end());
+  // Best lines that wrap would pass the trophy's rows: the heads over the
+  // game's and the series' columns give way first, so no sentence is cut.
+  if (lines.size() > kTrophyDrawingHeight && !table.empty()) lines.erase(lines.begin());
   return lines;
 }
 

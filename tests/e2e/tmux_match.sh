@@ -130,7 +130,82 @@ play_match() {
   [[ $status == 0 ]] || fail "$session: exit status $status"
 }
 
+# Names of 16 columns with a substitute's and an absent bowler's mark, after
+# a second game: the tables are compacted to end by column 79 of an 80-column
+# window, and every best line is whole within the trophy's rows.
+cat >"$TMUX_WORK/long.toml" <<'TOML'
+name = "Long Names"
+games = 2
+team_size = 3
+[handicap]
+basis = 220
+percent = 90
+[[bowler]]
+name = "Aaaaaaaaaaaaaaaa"
+average = 150
+[[team]]
+name = "Tigerstigers"
+bowlers = ["Aaaaaaaaaaaaaaaa", "Bbbbbbbbbbbbbbbb", "Cccccccccccccccc"]
+[[team]]
+name = "Lionslionsli"
+bowlers = ["Dddddddddddddddd", "Eeeeeeeeeeeeeeee", "Ffffffffffffffff"]
+TOML
+LONG_BESIDE=(
+  "             Bowler Scr Hcp Tot Scr Tot"
+  "Zzzzzzzzzzzzzzzz(s)  30   0  30  60  60"
+  "   Dddddddddddddddd  40   0  40  80  80"
+  "   Cccccccccccccccc  50   0  50 100 100"
+  "   Eeeeeeeeeeeeeeee  60   0  60 120 120"
+  "   Ffffffffffffffff  70   0  70 140 140"
+  "Aaaaaaaaaaaaaaaa(a) 140  63 203 280 406"
+  "Game 2        Scr Hcp  Tot  Pt Series  Pt  Pts"
+  "Tigerstigers  220  63  283   1    566   1    3"
+  "Lionslionsli  170   0  170   0    340   0    0"
+  "Best game with handicap: Ffffffffffffffff with"
+  "70 points"
+  "Best series with handicap: Ffffffffffffffff"
+  "with 140 points"
+)
+
+play_long_names() {
+  local session=$1 columns=$2 lines=$3 rows question top i want got game frame player
+  printf '#!/bin/sh\nexec "%s" --league "%s" --teams Tigerstigers,Lionslionsli\n' "$program" \
+    "$TMUX_WORK/long.toml" >"$TMUX_WORK/long-match"
+  chmod +x "$TMUX_WORK/long-match"
+  TENVALE=$TMUX_WORK/long-match TMUX_WINDOW_COLUMNS=$columns TMUX_WINDOW_ROWS=$lines start_game "$session"
+  wait_for_text "$session" "Please enter an absent bowler, or none:"
+  # Zed for Bbbbbbbbbbbbbbbb; Aaaaaaaaaaaaaaaa's 150 - 10 stands. The lane in
+  # turn: Zed, Dddd, Cccc, Eeee, Ffff, each frame 1 to 5 pins and then 2.
+  {
+    printf '%s\n' Bbbbbbbbbbbbbbbb Aaaaaaaaaaaaaaaa none Zzzzzzzzzzzzzzzz none
+    for game in 1 2; do
+      ((game > 1)) && echo same
+      for ((frame = 0; frame < 10; ++frame)); do
+        for ((player = 1; player <= 5; ++player)); do echo "$player 2"; done
+      done
+    done
+  } >"$TMUX_WORK/$session.typed"
+  type_lines "$session" "$TMUX_WORK/$session.typed"
+  wait_for_text "$session" "Game 2        Scr"
+  wait_for_text "$session" " Would you like to play again?"
+  wait_for_calm "$session"
+  mapfile -t rows < <(screen_text "$session")
+  question=$(row_of "$session" " Would you like to play again?")
+  [[ -n $question ]] || { show_screen "$session"; fail "$session: no play-again question"; }
+  top=$((question - 18))
+  for ((i = 0; i < 14; ++i)); do
+    want=$(printf '%-34s%s' "${TROPHY[i]}" "${LONG_BESIDE[i]}")
+    got=${rows[top + i]%%+( )}
+    [[ $got == "$want" ]] || { show_screen "$session"; fail "$session: row $((top + i)) is '$got', not '$want'"; }
+    ((${#got} <= 80)) || fail "$session: row $((top + i)) passes column 79"
+  done
+  type_line "$session" n
+  status=$(wait_for_exit "$session")
+  [[ $status == 0 ]] || fail "$session: exit status $status"
+}
+
 play_match whole 84 46
 play_match small 80 24
+play_long_names long 80 24
 [[ -n ${TENVALE_MATCH_CAPTURE:-} ]] && cp "$TMUX_WORK/whole.capture" "$TENVALE_MATCH_CAPTURE"
 echo "PASS"

@@ -117,15 +117,22 @@ TEST(MatchNight, AMatchOnOneLaneKeepsItsPlacesAndPointsAcrossTheNight) {
   // The third results screen: beside the trophy from row 3n + 7, column 34.
   const ScreenBuffer& screen = console.screen();
   const int top = 3 * 5 + 7;
-  EXPECT_EQ(screen.trimmedRowText(top + 6).substr(34), " Zed(s)    40   81   121   160   403");
-  EXPECT_EQ(screen.trimmedRowText(top + 7).substr(34), "vacancy   120   90   210   360   630");
+  // The best lines wrap: the heads over the game's and the series' columns
+  // give way, so that both are whole within the trophy's rows.
+  EXPECT_EQ(screen.trimmedRowText(top).substr(34), " Bowler Score Hdcp Total Score Total");
+  EXPECT_EQ(screen.trimmedRowText(top + 5).substr(34), " Zed(s)    40   81   121   160   403");
+  EXPECT_EQ(screen.trimmedRowText(top + 6).substr(34), "vacancy   120   90   210   360   630");
   // The best are of those who bowled: Zed 121, and 403 over the night.
-  EXPECT_EQ(screen.trimmedRowText(top + 11).substr(34), "Best game with handicap: Zed(s) with 121");
-  EXPECT_EQ(screen.trimmedRowText(top + 8).substr(34),
+  EXPECT_EQ(screen.trimmedRowText(top + 10).substr(34), "Best game with handicap: Zed(s) with 121");
+  EXPECT_EQ(screen.trimmedRowText(top + 11).substr(34), "points");
+  EXPECT_EQ(screen.trimmedRowText(top + 12).substr(34),
+            "Best series with handicap: Zed(s) with 403");
+  EXPECT_EQ(screen.trimmedRowText(top + 13).substr(34), "points");
+  EXPECT_EQ(screen.trimmedRowText(top + 7).substr(34),
             "Game 3        Scr Hcp  Tot  Pt Series  Pt  Pts");
-  EXPECT_EQ(screen.trimmedRowText(top + 9).substr(34),
+  EXPECT_EQ(screen.trimmedRowText(top + 8).substr(34),
             "Tigers        120 180  300   0   1100   0    1");
-  EXPECT_EQ(screen.trimmedRowText(top + 10).substr(34),
+  EXPECT_EQ(screen.trimmedRowText(top + 9).substr(34),
             "Lions         200 211  411   1   1253   1    3");
   EXPECT_EQ(screen.trimmedRowText(3 * 5 + 23),
             " Tigers scored a total of 120 points, Lions 200 points.");
