@@ -364,6 +364,7 @@ std::string usageText(const SystemConventions& system) {
          "                        bowls, the other team on the other lane's machine\n" +
          helpOption(system) +
          "      --version         show the version and exit\n"
+         "An option's value may also be joined to it by =, as in --sheet=FILE.\n"
          "A game goes to the sheet once its play-again question is answered; one that\n"
          "could not be written is named at the end, and the exit status is 1.\n"
          "\n"

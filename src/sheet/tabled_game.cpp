@@ -17,7 +17,7 @@ constexpr int kNoBall = kPinCount + 2;
 constexpr int kCodes = kPinCount + 3;
 // A frame's own balls and those that may still owe it a bonus: three at most.
 constexpr std::size_t kWindow = 3;
-constexpr std::size_t kWindows = kCodes * kCodes * kCodes;
+constexpr std::size_t kWindows = std::size_t{kCodes} * kCodes * kCodes;
 constexpr std::size_t kMostBalls = 21;
 
 struct TabledFrame {
@@ -78,9 +78,9 @@ class FrameTable {
  public:
   FrameTable() {
     for (std::size_t index = 0; index < kWindows; ++index) {
-      const std::array<int, kWindow> codes = {static_cast<int>(index / (kCodes * kCodes)),
-                                              static_cast<int>(index / kCodes % kCodes),
-                                              static_cast<int>(index % kCodes)};
+      const std::array<int, kWindow> codes = {
+          static_cast<int>(index / (std::size_t{kCodes} * kCodes)),
+          static_cast<int>(index / kCodes % kCodes), static_cast<int>(index % kCodes)};
       early_[index] = playedFrame(codes, false);
       tenth_[index] = playedFrame(codes, true);
     }

@@ -269,8 +269,9 @@ TEST(CommandLine, TheUsageNamesEveryWordAQuestionTakesAndTheManual) {
           std::string_view("yes"), std::string_view("same"), std::string_view("foul"),
           std::string_view("  x "), std::string_view("  / "), std::string_view("  - "),
           std::string_view("score"), std::string_view(" F "), std::string_view("Ctrl-C"),
-          std::string_view("--help"), std::string_view("--version"), system->endOfInputKeys,
-          system->interruptedStatus, system->manual}) {
+          std::string_view("--help"), std::string_view("--version"),
+          std::string_view("--sheet=FILE"), system->endOfInputKeys, system->interruptedStatus,
+          system->manual}) {
       EXPECT_NE(usage.find(word), std::string::npos) << word;
     }
     std::size_t start = 0;

@@ -76,6 +76,13 @@ type_line job fg
 expect_title job "Tenvale Bowling!" "after fg"
 wait_for_calm job
 tmx send-keys -t job C-d
+# Keys typed before the game has gone may be read by it, waiting at its end
+# for the terminal's replies: the shell is asked only once the game is gone.
+deadline=$((SECONDS + TMUX_WAIT_SECONDS))
+while [[ -n $(game_pid job) ]]; do
+  ((SECONDS < deadline)) || { show_screen job; fail "the game did not end at Ctrl-D after fg"; }
+  sleep 0.02
+done
 type_line job 'echo "[exit $?]"'
 status=$(wait_for_exit job)
 [[ $status == 0 ]] || { show_screen job; fail "after a stop and fg: exit status $status"; }
