@@ -276,8 +276,12 @@ RowFault readEntry(std::span<const std::string_view> fields, SheetFormat format,
                    SheetEntry& entry) {
   const std::size_t columns = columnCount(format);
   if (fields.size() != columns) {
-    return {"", std::to_string(fields.size()) + " fields where the header has " +
-                    std::to_string(columns)};
+    // An empty line is what a hand edit most often leaves: named as such.
+    if (fields.size() == 1 && fields[0].empty()) {
+      return {"", "an empty line, where a row has " + std::to_string(columns) + " fields"};
+    }
+    return {"", std::to_string(fields.size()) + (fields.size() == 1 ? " field" : " fields") +
+                    " where the header has " + std::to_string(columns)};
   }
   // A night's rows share their time: a text seen just before is checked already.
   const std::string_view started = field(fields, SheetColumn::Started);

@@ -191,7 +191,8 @@ TEST(Standings, AMalformedRowIsAFaultOnItsLineAndGivesNoStandings) {
   };
   const FaultCase cases[] = {
       {sheet({good, started + ",1,1,Bob\r\n"}), 3, "4 fields where the header has 16"},
-      {sheet({good, "\r\n"}), 3, "1 fields where the header has 16"},
+      {sheet({good, "\r\n"}), 3, "an empty line, where a row has 16 fields"},
+      {sheet({good, "Bob\r\n"}), 3, "1 field where the header has 16"},
       {sheet({started + ",1,1,\"Bob,X,X\r\n"}), 2, "a quoted field that never ends"},
       {"started,lane,game\r\n" + good, 1, "not the score sheet's header"},
       {sheet({row(1, 1, 1, "", 1)}), 2, "column bowler: no bowler"},
