@@ -27,8 +27,7 @@ std::string number(std::int32_t value, int width) {
 }  // namespace
 
 std::string teamStandingsText(const std::vector<TeamStanding>& table) {
-  std::string text =
-      "Teams: points won and lost, pins scratch and with handicap (+Hcp), high game and series\n";
+  std::string text = "Teams: points won and lost; pins, high game and series, scratch and +Hcp\n";
   text +=
       leftAligned("Place", kPlaceWidth, kSheetText) + " " +
       leftAligned("Team", kNameWidth, kSheetText) + rightAligned("Won", kPointsWidth, kSheetText) +
