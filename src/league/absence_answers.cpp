@@ -57,7 +57,8 @@ AbsenceAnswers::Check AbsenceAnswers::answer(std::string_view word, bool fitsANa
       const bool substituting =
           std::any_of(absences.begin(), absences.end(),
                       [word](const Absence& a) { return a.substitute && *a.substitute == word; });
-      if (contains(roster, word) || substituting) return Check::Duplicate;
+      if (contains(roster, word) || contains(otherLane, word) || substituting)
+        return Check::Duplicate;
       absences[substitutesAnswered].substitute = std::string(word);
       ++substitutesAnswered;
       return Check::Taken;

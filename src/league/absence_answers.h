@@ -17,12 +17,15 @@ struct AbsenceAnswers {
     NotOnRoster,    // not a bowler of the lane's teams
     AlreadyAbsent,  // named absent already
     BadLength,      // a substitute's name the registration would refuse for its width
-    Duplicate,      // a substitute's name already on the lane
+    Duplicate,      // a substitute's name already on the lane, or on the match's other lane
     NobodyBowls,    // every place would be absent: the lane would have no game
   };
 
   std::vector<std::string> roster;  // the lane's teams' bowlers, in lane order
-  std::vector<Absence> absences;    // in the order named
+  // On a pair of lanes, the other lane's team: a substitute here taking one
+  // of their names would merge two bowlers' games on the sheet.
+  std::vector<std::string> otherLane;
+  std::vector<Absence> absences;  // in the order named
   bool listEnded = false;
   std::size_t substitutesAnswered = 0;
 

@@ -115,6 +115,7 @@ void MatchNight::settleTeams(const std::string& first, const std::string& second
   for (const std::size_t side : laneSides()) rosters.push_back(teams_[side].bowlers);
   absences_ = AbsenceAnswers{};
   absences_.roster = facingOrder(rosters);
+  if (laneTeam_) absences_.otherLane = teams_[1 - laneSides().front()].bowlers;
   // A lane whose bowlers are all vacancies has nobody to ask about.
   if (absences_.roster.empty()) absences_.listEnded = true;
   phase_ = Phase::Absences;

@@ -25,6 +25,19 @@ bool fits(const std::string& word) {
   return word.size() >= 3 && word.size() <= 16;
 }
 
+TEST(AbsenceAnswers, OnAPairOfLanesNoSubstituteTakesANameOfTheOtherLane) {
+  AbsenceAnswers answers;
+  answers.roster = {"Ann", "Bob"};
+  answers.otherLane = {"Dee", "Eve"};
+  EXPECT_EQ(answers.answer("Dee", true), Check::NotOnRoster) << "absent only from this lane";
+  EXPECT_EQ(answers.answer("Ann", true), Check::Taken);
+  EXPECT_EQ(answers.answer("none", true), Check::Taken);
+  EXPECT_EQ(answers.answer("Eve", true), Check::Duplicate);
+  EXPECT_EQ(answers.answer("Zed", true), Check::Taken);
+  ASSERT_EQ(answers.absences.size(), 1U);
+  EXPECT_EQ(answers.absences[0].substitute, "Zed");
+}
+
 TEST(AbsenceAnswers, EachRunOfAnswersGivesItsAbsences) {
   using Step = AbsenceAnswers::Step;
   const std::vector<AnswersCase> cases = {
