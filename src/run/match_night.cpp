@@ -121,11 +121,18 @@ void MatchNight::settleTeams(const std::string& first, const std::string& second
   phase_ = Phase::Absences;
   firstGame_ = nextGame();
   tonight_.clear();
+  earlier_.clear();
   if (sources_.sheetRows) {
     for (const TeamRow& row : sources_.sheetRows()) {
+      if (row.date != date_ || row.match != matchName()) continue;
       const bool bowled = row.kind == "bowled" || row.kind == "substitute";
-      if (bowled && row.date == date_ && row.match == matchName())
-        tonight_[row.bowler] = row.handicap;
+      if (bowled) tonight_[row.bowler] = row.handicap;
+      // Vacancies share a name; theirs are counted from the set score.
+      if (row.game < firstGame_ && row.kind != "vacancy") {
+        EarlierGames& earlier = earlier_[row.bowler];
+        ++earlier.games;
+        earlier.pins += row.score;
+      }
     }
   }
   if (absences_.step() == AbsenceAnswers::Step::Done) settlePlaces();
@@ -383,6 +390,13 @@ MatchTable MatchNight::tableFor(std::int32_t gameNumber, const std::vector<std::
 }
 
 void MatchNight::addPlacesToSeries(NightSeries& series, MatchTable& table) const {
+  // After a restart the run's series lacks the night's earlier games: the sheet has them.
+  const auto addEarlier = [this](BowlerSeries& bowler) {
+    const auto found = earlier_.find(bowler.name);
+    if (found == earlier_.end()) return;
+    bowler.earlierGames += found->second.games;
+    bowler.earlierTotal += found->second.pins;
+  };
   for (BowlerSeries& bowler : series.bowlers) {
     for (const std::size_t side : laneSides()) {
       for (const GameBowler& place : places_[side]) {
@@ -390,6 +404,7 @@ void MatchNight::addPlacesToSeries(NightSeries& series, MatchTable& table) const
           bowler.mark = SeriesMark::Substitute;
       }
     }
+    addEarlier(bowler);
   }
   for (const std::size_t side : laneSides()) {
     for (const GameBowler& place : places_[side]) {
@@ -401,6 +416,12 @@ void MatchNight::addPlacesToSeries(NightSeries& series, MatchTable& table) const
       set.earlierGames = series.earlierGames;
       set.earlierTotal = series.earlierGames * place.score;
       set.handicap = place.handicap.value_or(0);
+      if (place.kind == ScoreKind::Vacancy) {
+        set.earlierGames += firstGame_ - 1;
+        set.earlierTotal += (firstGame_ - 1) * place.score;
+      } else {
+        addEarlier(set);
+      }
     }
   }
 }

@@ -109,5 +109,11 @@ class MatchNight : public LineupQuestions {
   std::int32_t firstGame_ = 1;
   std::string date_;
   std::map<std::string, std::int32_t, std::less<>> tonight_;  // handicaps of the night's rows
+  // A place's games of the night bowled before this run (a restart), and their pins.
+  struct EarlierGames {
+    std::int32_t games = 0;
+    std::int32_t pins = 0;
+  };
+  std::map<std::string, EarlierGames, std::less<>> earlier_;
   std::vector<FinishedGame> games_;  // the run's own final games of the night
 };

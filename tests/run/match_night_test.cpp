@@ -138,4 +138,45 @@ TEST(MatchNight, AMatchOnOneLaneKeepsItsPlacesAndPointsAcrossTheNight) {
             " Tigers scored a total of 120 points, Lions 200 points.");
 }
 
+TEST(MatchNight, ARunThatGoesOnAfterARestartShowsTheWholeNightsSeries) {
+  // Game 1 is in the sheet from the run before the restart: the lane's
+  // first game of the test above.
+  const std::vector<std::pair<std::string, std::int32_t>> first = {
+      {"Ann", 80}, {"Dee", 60}, {"Bob", 80}, {"Eve", 80}, {"Zed", 40}};
+  std::vector<TeamRow> sheet;
+  for (const auto& [bowler, score] : first) {
+    const bool tiger = bowler == "Ann" || bowler == "Bob" || bowler == "Zed";
+    sheet.push_back({"2027-01-05", "Tigers v Lions", 1, tiger ? "Tigers" : "Lions", score,
+                     handicapsOf({bowler})[0], bowler, bowler == "Zed" ? "substitute" : "bowled"});
+  }
+  sheet.push_back({"2027-01-05", "Tigers v Lions", 1, "Tigers", 140, 0, "Cyd", "absent"});
+  sheet.push_back({"2027-01-05", "Tigers v Lions", 1, "Lions", 120, 90, "vacancy", "vacancy"});
+  std::vector<std::string> typed = {"Cyd", "none", "Zed"};
+  for (const auto& game : {laneOf(4, 1, 4, 1, 4), laneOf(2, 2, 2, 2, 2)}) {
+    for (const std::string& line : ballLines(game)) typed.push_back(line);
+    typed.push_back("same");
+  }
+  typed.push_back("no");
+
+  ConsoleFixture console;
+  console.type(typed);
+  std::vector<FinishedGame> written;
+  playWholeRun([&written](const FinishedGame& game) { written.push_back(game); }, handicapsOf,
+               std::make_shared<MatchNight>(tuesdayLeague(),
+                                            std::pair<std::string, std::string>{"Tigers", "Lions"},
+                                            std::nullopt, sourcesOf(sheet)));
+
+  ASSERT_EQ(written.size(), 2u);
+  EXPECT_EQ(written.front().game, 2);
+  // The third results screen holds the series of all three games, as the
+  // night bowled in one run shows them.
+  const ScreenBuffer& screen = console.screen();
+  const int top = 3 * 5 + 7;
+  EXPECT_EQ(screen.trimmedRowText(top + 1).substr(34), "    Ann    40   63   103   200   389");
+  EXPECT_EQ(screen.trimmedRowText(top + 5).substr(34), " Zed(s)    40   81   121   160   403");
+  EXPECT_EQ(screen.trimmedRowText(top + 6).substr(34), "vacancy   120   90   210   360   630");
+  EXPECT_EQ(screen.trimmedRowText(top + 12).substr(34),
+            "Best series with handicap: Zed(s) with 403");
+}
+
 }  // namespace
