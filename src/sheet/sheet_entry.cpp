@@ -311,8 +311,9 @@ RowFault readEntry(std::span<const std::string_view> fields, SheetFormat format,
     RowFault league = readLeagueColumns(fields, entry);
     if (!league.empty()) return league;
   } else {
-    // The first format knew a night by its start and lane.
-    entry.night.assign(entry.started).append(" lane ").append(field(fields, SheetColumn::Lane));
+    // The first format knew a night by its start and lane: the lane's number,
+    // not its text ("01" is lane 1).
+    entry.night.assign(entry.started).append(" lane ").append(std::to_string(entry.lane));
   }
   if (entry.bowler.name.empty() && entry.bowler.kind != ScoreKind::Vacancy) {
     return faultIn(SheetColumn::Bowler, "no bowler");

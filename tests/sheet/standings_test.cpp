@@ -103,6 +103,13 @@ TEST(Standings, EachSheetGivesTheAveragesAndHighsReckonedByHand) {
       {"two lanes at one time in the first format",
        sheet({row(1, 1, 1, "=Eve", 100), row(1, 2, 1, "=Eve", 120), row(2, 1, 1, "Fay, Jr", 0)}),
        {{"=Eve", 2, 220, 120, 120}, {"Fay, Jr", 1, 0, 0, 0}}},
+      // A lane is its number, however a spreadsheet wrote it: "01" is lane 1.
+      {"one night in the first format, its lane once written 01",
+       sheet({row(1, 1, 1, "Sam", 180), [] {
+                std::string edited = row(1, 1, 2, "Sam", 100);
+                return edited.replace(edited.find(",1,2,"), 5, ",01,2,");
+              }()}),
+       {{"Sam", 2, 280, 180, 280}}},
       // Nights are their identities, whatever second and lane they started on;
       // a bowler is one name across them.
       {"two nights in one second on one lane",
