@@ -49,6 +49,14 @@ inline std::vector<std::string> gameScript(const std::vector<ScriptedPlayer>& pl
   return linesInTurnOrder(typed);
 }
 
+// The balls' lines of a game whose bowlers are already on the lane: the
+// script without its count and names.
+inline std::vector<std::string> ballLines(const std::vector<ScriptedPlayer>& players) {
+  std::vector<std::string> lines = gameScript(players);
+  lines.erase(lines.begin(), lines.begin() + static_cast<long>(players.size() + 1));
+  return lines;
+}
+
 inline std::string joinedLines(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + '\n';

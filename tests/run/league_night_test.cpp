@@ -18,12 +18,6 @@ std::vector<int> openGame(int pins) {
   return repeatedBalls(pins, 20);
 }
 
-std::vector<std::string> ballLines(const std::vector<ScriptedPlayer>& players) {
-  std::vector<std::string> lines = gameScript(players);
-  lines.erase(lines.begin(), lines.begin() + static_cast<long>(players.size() + 1));
-  return lines;
-}
-
 // Whatever the rows of the sheet say by the time a night begins: here each
 // bowler's handicap is the league's rule on their average of the run's final
 // games so far, as a sheet that holds them would give it.

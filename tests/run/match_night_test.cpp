@@ -18,13 +18,6 @@ std::vector<int> openGame(int pins) {
   return repeatedBalls(pins, 20);
 }
 
-// The balls' lines of a game whose bowlers are already on the lane.
-std::vector<std::string> ballLines(const std::vector<ScriptedPlayer>& players) {
-  std::vector<std::string> lines = gameScript(players);
-  lines.erase(lines.begin(), lines.begin() + static_cast<long>(players.size() + 1));
-  return lines;
-}
-
 League tuesdayLeague() {
   League league;
   league.name = "Tuesday";
@@ -69,6 +62,19 @@ std::vector<ScriptedPlayer> laneOf(int ann, int dee, int bob, int eve, int zed) 
           {"Zed", openGame(zed)}};
 }
 
+// Tigers against Lions on one lane, the answers typed and the sheet as given;
+// the games written go into `written`.
+RunOutcome playTigersAgainstLions(ConsoleFixture& console, const std::vector<std::string>& typed,
+                                  const std::vector<TeamRow>& sheet,
+                                  std::vector<FinishedGame>& written) {
+  console.type(typed);
+  return playWholeRun([&written](const FinishedGame& game) { written.push_back(game); },
+                      handicapsOf,
+                      std::make_shared<MatchNight>(
+                          tuesdayLeague(), std::pair<std::string, std::string>{"Tigers", "Lions"},
+                          std::nullopt, sourcesOf(sheet)));
+}
+
 TEST(MatchNight, AMatchOnOneLaneKeepsItsPlacesAndPointsAcrossTheNight) {
   // The answers: Cyd absent (taken back and given again, with Bob on the
   // way), a name too short, then Zed for Cyd.
@@ -85,13 +91,8 @@ TEST(MatchNight, AMatchOnOneLaneKeepsItsPlacesAndPointsAcrossTheNight) {
   typed.push_back("no");
 
   ConsoleFixture console;
-  console.type(typed);
   std::vector<FinishedGame> written;
-  const RunOutcome outcome =
-      playWholeRun([&written](const FinishedGame& game) { written.push_back(game); }, handicapsOf,
-                   std::make_shared<MatchNight>(
-                       tuesdayLeague(), std::pair<std::string, std::string>{"Tigers", "Lions"},
-                       std::nullopt, sourcesOf()));
+  const RunOutcome outcome = playTigersAgainstLions(console, typed, {}, written);
 
   ASSERT_EQ(written.size(), 3u);
   for (std::size_t i = 0; i < written.size(); ++i) {
@@ -159,12 +160,8 @@ TEST(MatchNight, ARunThatGoesOnAfterARestartShowsTheWholeNightsSeries) {
   typed.push_back("no");
 
   ConsoleFixture console;
-  console.type(typed);
   std::vector<FinishedGame> written;
-  playWholeRun([&written](const FinishedGame& game) { written.push_back(game); }, handicapsOf,
-               std::make_shared<MatchNight>(tuesdayLeague(),
-                                            std::pair<std::string, std::string>{"Tigers", "Lions"},
-                                            std::nullopt, sourcesOf(sheet)));
+  playTigersAgainstLions(console, typed, sheet, written);
 
   ASSERT_EQ(written.size(), 2u);
   EXPECT_EQ(written.front().game, 2);
