@@ -17,6 +17,7 @@ workdir=$(mktemp -d)
 trap 'rm -rf "$workdir"' EXIT
 size=$(wc -c <"$script")
 failures=0
+retried=0
 start=${EPOCHREALTIME/./}
 run_prefix() {
   head -c "$1" "$script" | timeout "$limit" "$program" 2>"$workdir/stderr" | cat >/dev/null
@@ -24,10 +25,14 @@ run_prefix() {
 }
 for ((length = 0; length <= size; ++length)); do
   run_prefix "$length"
-  # The input is the same each time, so a real hang hangs again; a machine
+  # The input is the same each time, so a real fault comes again; a machine
   # too busy to start Wine's process in time does not, nor does a Wine client
-  # that lost its server while it was going away.
-  if [ "$status" -eq 124 ] || grep -q '^wine client error' "$workdir/stderr"; then
+  # that lost its server while it was going away, nor a Wine process that ends
+  # in error without a word (the program says why whenever it fails; a crash
+  # under Wine is told on standard error too).
+  if [ "$status" -eq 124 ] || grep -q '^wine client error' "$workdir/stderr" ||
+    [[ $program == *-wine && $status -ne 0 && ! -s $workdir/stderr ]]; then
+    retried=$((retried + 1))
     run_prefix "$length"
   fi
   if [ "$status" -ne 0 ] || [ -s "$workdir/stderr" ]; then
@@ -37,5 +42,6 @@ for ((length = 0; length <= size; ++length)); do
   fi
 done
 end=${EPOCHREALTIME/./}
-printf 'swept %d prefixes in %.1f s, %d failed\n' "$((size + 1))" "$(((end - start) / 100000))e-1" "$failures"
+printf 'swept %d prefixes in %.1f s, %d run again, %d failed\n' "$((size + 1))" \
+  "$(((end - start) / 100000))e-1" "$retried" "$failures"
 [ "$failures" -eq 0 ]
