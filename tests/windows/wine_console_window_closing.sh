@@ -68,7 +68,8 @@ wait_for_close() {
 }
 
 # play WAY COMMAND...: a game of one, all gutter balls, typed into the window
-# the command opens, answered no; the game's row goes to WAY.csv.
+# the command opens, answered no (then TYPED_AFTER, if set); the game's row
+# goes to WAY.csv.
 play() {
   local way=$1 window keys
   shift
@@ -78,7 +79,7 @@ play() {
   desktop=$!
   window=$(wait_for_window "$TITLE" "$way") || exit 1
   xdotool windowfocus "$window" 2>/dev/null
-  keys=$(printf '1\rAnn\r'; for ((ball = 0; ball < 20; ++ball)); do printf '0\r'; done; printf 'n\r')
+  keys=$(printf '1\rAnn\r'; for ((ball = 0; ball < 20; ++ball)); do printf '0\r'; done; printf 'n\r%s' "${TYPED_AFTER:-}")
   xdotool type --delay 20 "$keys"
   # The game's row is written once the last question is answered.
   deadline=$((SECONDS + WAIT_SECONDS))
@@ -102,6 +103,17 @@ sleep 1
 running || fail "alone: Shift closed the window"
 xdotool key space
 wait_for_close "alone: a key did not close the window"
+
+# A key typed with the last answer, before the closing line shows, is not the
+# key that closes the window: the bowlers have not seen the results yet.
+TYPED_AFTER=x play typed-ahead "$game"
+wait_for_no_window "$TITLE" "typed-ahead: the game's title stayed after the run"
+window=$(wait_for_window 'tenvale\.exe' typed-ahead) || exit 1
+sleep 1
+running || fail "typed-ahead: a key typed before the closing line closed the window"
+xdotool windowfocus "$window" 2>/dev/null
+xdotool key space
+wait_for_close "typed-ahead: a key did not close the window"
 
 # From a shell sharing the console: the window closes as the run ends.
 play shell cmd /c "$game"

@@ -200,6 +200,8 @@ void awaitClosingKey() {
   const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
   const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
   if (!isConsole(input) || !isConsole(output) || !consoleMadeForThisRun()) return;
+  // A key typed before the line shows was not typed to close the window.
+  FlushConsoleInputBuffer(input);
   DWORD written = 0;
   WriteConsoleW(output, kClosingLine, static_cast<DWORD>(wcslen(kClosingLine)), &written, nullptr);
   INPUT_RECORD record;
