@@ -307,6 +307,7 @@ CommandLine readCommandLine(const std::vector<std::string>& arguments,
 std::string usageText(const SystemConventions& system) {
   return "Usage: tenvale [--sheet FILE] [--lane N] [--league FILE] [--plain]\n"
          "       tenvale --league FILE --teams A,B [--team A] [--sheet FILE] [--lane N]\n"
+         "               [--plain]\n"
          "       tenvale --standings FILE [--league FILE]\n"
          "       tenvale --help | --version\n"
          "Keeps the score of a game of ten-pin bowling for 1 to 6 players in a text\n"
