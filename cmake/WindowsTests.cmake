@@ -32,7 +32,7 @@ endforeach()
 # terminal device's and the POSIX transport's need a terminal of their own. A
 # whole test program is one test: a Wine start for each test case would cost
 # more than the tests.
-foreach(folder run game scoring console screens sheet league platform/text platform/model command_line)
+foreach(folder run game scoring console screens screens/plain sheet league platform/text platform/model command_line)
   file(GLOB sources CONFIGURE_DEPENDS ${folder}/*_test.cpp)
   string(REPLACE "/" "_" name ${folder})
   if(sources)
