@@ -38,7 +38,13 @@ type_line plain 3
 wait_for_text plain "Ann, frame 2, ball 1:"
 type_line plain score
 wait_for_text plain "Bob: 3 through frame 1, bowling frame 2."
-for ((frame = 2; frame <= 9; ++frame)); do
+# The terminal echoes a line when it is typed: a line typed before the answer
+# to the last one shows would stand inside that answer's line, as for any
+# bowler typing ahead. The lines held below are waited for.
+type_line plain x
+wait_for_text plain "Ann: a strike. Frame 1 scored 20, total 20."
+type_line plain "4 5"
+for ((frame = 3; frame <= 9; ++frame)); do
   type_line plain x
   type_line plain "4 5"
 done
@@ -53,6 +59,7 @@ for ((frame = 1; frame <= 9; ++frame)); do
   type_line plain "- -"
 done
 type_line plain "x x x"
+wait_for_text plain "Ann: a strike. Frame 10 scored 30, total 300."
 type_line plain "- -"
 wait_for_text plain "Best series: Ann with 590 points."
 type_line plain n
