@@ -147,6 +147,10 @@ check-windows-zip:
 
 # The Windows build's tests under Wine, in a prefix of the build's own, and its
 # screens compared with the Linux build's; the wineserver is stopped after.
+# A failed test runs once more (its failure stays in the log): Debian's Wine
+# fails about one process start in 5,000, before the program's first
+# instruction ("failed to map the shared user data", status 1), and a suite
+# starts about a thousand; a fault of the program fails again.
 WINDOWS_WINEPREFIX := $(CURDIR)/build/windows-test/wineprefix
 test-windows:
 	@scripts/install-packages.sh $(WINDOWS_TEST_PACKAGES)
@@ -154,7 +158,7 @@ test-windows:
 	cmake --build --preset test -j $(JOBS) --target tenvale
 	cmake --preset windows-test
 	cmake --build --preset windows-test -j $(JOBS)
-	ctest --preset windows-test -j $(JOBS); status=$$?; \
+	ctest --preset windows-test -j $(JOBS) --repeat until-pass:2; status=$$?; \
 	  WINEPREFIX=$(WINDOWS_WINEPREFIX) /usr/lib/wine/wineserver --kill 2>/dev/null; exit $$status
 
 clean:
