@@ -148,7 +148,7 @@ check-windows-zip:
 # The Windows build's tests under Wine, in a prefix of the build's own, and its
 # screens compared with the Linux build's; the wineserver is stopped after.
 # A failed test runs once more (its failure stays in the log): Debian's Wine
-# fails about one process start in 5,000, before the program's first
+# fails about one process start in 10,000, before the program's first
 # instruction ("failed to map the shared user data", status 1), and a suite
 # starts about a thousand; a fault of the program fails again.
 WINDOWS_WINEPREFIX := $(CURDIR)/build/windows-test/wineprefix

@@ -28,7 +28,7 @@ for ((length = 0; length <= size; ++length)); do
   # The input is the same each time, so a real fault comes again; a machine
   # too busy to start Wine's process in time does not, nor does a Wine client
   # that lost its server while it was going away, nor a Wine process that ends
-  # in error without a word: about one start in 5,000 Wine fails before the
+  # in error without a word: about one start in 10,000 Wine fails before the
   # program runs ("failed to map the shared user data", which WINEDEBUG=-all
   # keeps quiet); the program says why whenever it fails, and a crash under
   # Wine is told on standard error too.

@@ -51,7 +51,7 @@ run_case() {
   "$@" | timeout "$kCaseTimeLimit" /usr/bin/time -v -o "$workdir/usage" "$program" \
     >"$workdir/out" 2>"$workdir/err"
   local statuses=("${PIPESTATUS[@]}")
-  # Wine fails about one process start in 5,000 before the program runs
+  # Wine fails about one process start in 10,000 before the program runs
   # ("failed to map the shared user data"): it ends with an error and writes
   # nothing. Such a run is run once more, as the end-of-input
   # sweep does; the program itself always writes its first question.
