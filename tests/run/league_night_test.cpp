@@ -104,24 +104,24 @@ TEST(LeagueNight, HandicapsAreReckonedAtTheNightsStartAndKeptWhileItsGamesChange
             " The game resulted in a tie between Bob and Ann with 20 points!");
 }
 
-TEST(LeagueNight, SixBowlersTablesFitBesideTheTrophyWithTheQuestionOnRowFortyThree) {
-  const std::vector<std::string> names = {"Sixteen-columns1", "Sixteen-columns2",
-                                          "Sixteen-columns3", "Sixteen-columns4",
-                                          "Sixteen-columns5", "Sixteen-columns6"};
+// Six bowlers of 16 columns named Sixteen-columns1 to 6, 0, 20, 40, 60, 80
+// and 60 a game (no spare among them), bowl two games through "same" on the
+// console of six bowlers (84 columns, 3 x 6 + 28 rows) with these handicaps.
+void playSixLongNamesTwice(ConsoleFixture& console, std::vector<std::int32_t> handicaps) {
   std::vector<ScriptedPlayer> players;
-  // 0, 20, 40, 60, 80 and 60 a game: no spare among them.
   for (int i = 0; i < 6; ++i) {
-    players.push_back({names[static_cast<std::size_t>(i)], openGame(i < 5 ? i : 3)});
+    players.push_back({"Sixteen-columns" + std::to_string(i + 1), openGame(i < 5 ? i : 3)});
   }
   std::vector<std::string> typed = gameScript(players);
   typed.push_back("same");
   for (const std::string& line : ballLines(players)) typed.push_back(line);
-  // The console of six bowlers: 84 columns, 3 x 6 + 28 rows.
-  ConsoleFixture console({84, 46}, {84, 46});
   console.type(typed);
-  playWholeRun({}, [](const std::vector<std::string>&) {
-    return std::vector<std::int32_t>{80, 64, 48, 32, 16, 0};
-  });
+  playWholeRun({}, [&handicaps](const std::vector<std::string>&) { return handicaps; });
+}
+
+TEST(LeagueNight, SixBowlersTablesFitBesideTheTrophyWithTheQuestionOnRowFortyThree) {
+  ConsoleFixture console({84, 46}, {84, 46});
+  playSixLongNamesTwice(console, {80, 64, 48, 32, 16, 0});
   const ScreenBuffer& screen = console.screen();
   const int top = 3 * 6 + 7;
   EXPECT_EQ(screen.trimmedRowText(top).substr(34), "Game 2 with handicap");
@@ -149,19 +149,9 @@ TEST(LeagueNight, SixBowlersTablesFitBesideTheTrophyWithTheQuestionOnRowFortyThr
 // handicap: each best line wraps to three, and the blank and the heading give
 // way so that both are whole beside the trophy.
 TEST(LeagueNight, ATieOfLongNamesKeepsBothBestLinesWholeBesideTheTrophy) {
-  std::vector<ScriptedPlayer> players;
-  for (int i = 0; i < 6; ++i) {
-    players.push_back({"Sixteen-columns" + std::to_string(i + 1), openGame(i < 5 ? i : 3)});
-  }
-  std::vector<std::string> typed = gameScript(players);
-  typed.push_back("same");
-  for (const std::string& line : ballLines(players)) typed.push_back(line);
   ConsoleFixture console({84, 46}, {84, 46});
-  console.type(typed);
   // Bowler 4: 60 + 52 = 112 a game; bowler 5: 80 + 32 = 112.
-  playWholeRun({}, [](const std::vector<std::string>&) {
-    return std::vector<std::int32_t>{80, 64, 48, 52, 32, 0};
-  });
+  playSixLongNamesTwice(console, {80, 64, 48, 52, 32, 0});
   const ScreenBuffer& screen = console.screen();
   const int top = 3 * 6 + 7;
   const std::vector<std::string> beside = {"                 ----- Game ----- - Series --",
