@@ -424,4 +424,6 @@ void MatchNight::addPlacesToSeries(NightSeries& series, MatchTable& table) const
       }
     }
   }
+  // The night's count of games too, which decides whether a series shows.
+  series.earlierGames += firstGame_ - 1;
 }

@@ -139,9 +139,9 @@ TEST(MatchNight, AMatchOnOneLaneKeepsItsPlacesAndPointsAcrossTheNight) {
             " Tigers scored a total of 120 points, Lions 200 points.");
 }
 
-TEST(MatchNight, ARunThatGoesOnAfterARestartShowsTheWholeNightsSeries) {
-  // Game 1 is in the sheet from the run before the restart: the lane's
-  // first game of the test above.
+// Game 1 in the sheet from the run before a restart: the lane's first game of
+// the test above.
+std::vector<TeamRow> sheetWithTheFirstGame() {
   const std::vector<std::pair<std::string, std::int32_t>> first = {
       {"Ann", 80}, {"Dee", 60}, {"Bob", 80}, {"Eve", 80}, {"Zed", 40}};
   std::vector<TeamRow> sheet;
@@ -152,6 +152,32 @@ TEST(MatchNight, ARunThatGoesOnAfterARestartShowsTheWholeNightsSeries) {
   }
   sheet.push_back({"2027-01-05", "Tigers v Lions", 1, "Tigers", 140, 0, "Cyd", "absent"});
   sheet.push_back({"2027-01-05", "Tigers v Lions", 1, "Lions", 120, 90, "vacancy", "vacancy"});
+  return sheet;
+}
+
+TEST(MatchNight, TheFirstGameAfterARestartShowsTheSeriesOfTheNightsTwoGames) {
+  std::vector<std::string> typed = {"Cyd", "none", "Zed"};
+  for (const std::string& line : ballLines(laneOf(4, 1, 4, 1, 4))) typed.push_back(line);
+  typed.push_back("no");
+
+  ConsoleFixture console;
+  std::vector<FinishedGame> written;
+  playTigersAgainstLions(console, typed, sheetWithTheFirstGame(), written);
+
+  ASSERT_EQ(written.size(), 1u);
+  EXPECT_EQ(written.front().game, 2);
+  // Ann: 80 and 80, handicap 63 each game: 160, with handicap 286.
+  const ScreenBuffer& screen = console.screen();
+  const int top = 3 * 5 + 7;
+  EXPECT_EQ(screen.trimmedRowText(top).substr(34), "        ----- Game ----- - Series --");
+  EXPECT_EQ(screen.trimmedRowText(top + 2).substr(34), "    Ann    80   63   143   160   286");
+  EXPECT_EQ(screen.trimmedRowText(top + 7).substr(34), "vacancy   120   90   210   240   420");
+  EXPECT_EQ(screen.trimmedRowText(top + 13).substr(34),
+            "Best series with handicap: Ann with 286 points");
+}
+
+TEST(MatchNight, ARunThatGoesOnAfterARestartShowsTheWholeNightsSeries) {
+  const std::vector<TeamRow> sheet = sheetWithTheFirstGame();
   std::vector<std::string> typed = {"Cyd", "none", "Zed"};
   for (const auto& game : {laneOf(4, 1, 4, 1, 4), laneOf(2, 2, 2, 2, 2)}) {
     for (const std::string& line : ballLines(game)) typed.push_back(line);
