@@ -21,7 +21,8 @@ void dropWorkBeforeInterruptedExit();
 
 // What is said on standard error after the owed work when an interrupt ends
 // the program (the games the store could not keep, with their rows): asked
-// then, on the same thread as the work; empty says nothing.
+// then, on the same thread as the work; empty says nothing. While they have
+// something to say, an interrupt waits for them as it waits for owed work.
 void setWordsBeforeInterruptedExit(std::function<std::string()> words);
 // The owed work and those words: what an interrupt's ending does first.
 void doWorkAndSayBeforeInterruptedExit();

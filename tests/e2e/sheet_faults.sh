@@ -1,8 +1,8 @@
 # What may happen to a run with a score sheet: the end of input or Ctrl-C in
 # the middle of a game (no row), "undo" at the play-again question (one row a
 # bowler, the mended game's), and a disk that is full for a while (status 1
-# and the games named while it stays full; every row, in order, once there is
-# room again; never half a row).
+# and the games named while it stays full, also when Ctrl-C ends the run; every
+# row, in order, once there is room again; never half a row).
 set -u
 program=${1:?usage: sheet_faults.sh /path/to/tenvale}
 source "$(dirname "$0")/support/sheet_run.bash"
@@ -152,6 +152,44 @@ elif command -v prlimit >/dev/null; then
     "games 2 and 3 could not be written to the score sheet '$work/limit.csv': File too large"
 else
   echo "SKIP (no prlimit): the file size limit"
+fi
+
+# Ctrl-C in the middle of game 2 while game 1 waits to be written (a size
+# limit of 0: no row fits): game 1 is named with its rows, the status is Ctrl-C's.
+if under_wine; then
+  echo "SKIP (Wine): the file size limit, a POSIX signal's matter"
+else
+  rm -f "$work/keys"
+  mkfifo "$work/keys"
+  set -m
+  # Through pipes: the limit holds for every file the program writes.
+  bash -c 'ulimit -f 0 && exec "$0" --sheet "$1"' "$program" "$work/pending.csv" \
+    <"$work/keys" > >(cat >"$work/pending-out") 2> >(cat >"$work/pending-err") &
+  pid=$!
+  set +m
+  exec 3>"$work/keys"
+  {
+    game_lines 1 Ann "${kFrames[@]}"
+    echo y
+    game_lines 1 Bob "10" "10"
+  } >&3
+  for ((wait = 0; wait < 200; ++wait)); do
+    [[ $(grep -a -o 'How many pins' "$work/pending-out" 2>/dev/null | wc -l) -ge 22 ]] && break
+    sleep 0.05
+  done
+  kill -INT "$pid"
+  wait "$pid"
+  status=$?
+  exec 3>&-
+  # The reader of standard error may still be writing what it read.
+  for ((wait = 0; wait < 100; ++wait)); do
+    grep -q -F ",1,Ann," "$work/pending-err" 2>/dev/null && break
+    sleep 0.05
+  done
+  [[ $status == 130 ]] || fail "Ctrl-C with game 1 unwritten: exit status $status, expected 130"
+  grep -q -F "game 1 could not be written to the score sheet" "$work/pending-err" &&
+    grep -q -F ",1,Ann," "$work/pending-err" ||
+    fail "Ctrl-C with game 1 unwritten: standard error says $(head -c 300 "$work/pending-err")"
 fi
 
 disk=$work/disk

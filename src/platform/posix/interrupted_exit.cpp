@@ -30,6 +30,13 @@ void doOwedWorkAndSay() {
   }
 }
 
+// Words still to say (games the store could not keep) hold an interrupt back
+// whenever it comes, not only while work is owed: its end says them first.
+void holdWhileWordsWait() {
+  const bool wordsWait = lastWords && !lastWords().empty();
+  deferEndingSignalsOrEndNow(wordsWait ? doOwedWorkAndSay : nullptr);
+}
+
 }  // namespace
 
 void setWorkBeforeInterruptedExit(std::function<void()> work) {
@@ -48,10 +55,10 @@ void doWorkAndSayBeforeInterruptedExit() {
 
 void doWorkBeforeInterruptedExit() {
   doOwedWork();
-  deferEndingSignals(nullptr);
+  holdWhileWordsWait();
 }
 
 void dropWorkBeforeInterruptedExit() {
   owedWork = nullptr;
-  deferEndingSignals(nullptr);
+  holdWhileWordsWait();
 }

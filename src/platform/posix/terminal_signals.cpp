@@ -321,6 +321,13 @@ void deferEndingSignals(void (*beforeEnd)()) {
   if (beforeEnd == nullptr) endIfDeferred();
 }
 
+void deferEndingSignalsOrEndNow(void (*beforeEnd)()) {
+  if (endingNow) return;
+  beforeDeferredEnd = beforeEnd;
+  endingDeferred.store(beforeEnd != nullptr);
+  endIfDeferred();
+}
+
 void setOutputInProgress(bool inProgress) {
   outputInProgress.store(inProgress);
 }

@@ -26,6 +26,9 @@ void restoreTerminalNow();
 // `beforeEnd` and then ends as the signal would have. Given none, a signal held
 // back meanwhile ends the program now.
 void deferEndingSignals(void (*beforeEnd)());
+// As deferEndingSignals, but a signal held back already ends the program now,
+// `beforeEnd` first.
+void deferEndingSignalsOrEndNow(void (*beforeEnd)());
 
 // What the handlers write before the program stops or ends: the bytes that put
 // the terminal back the way a shell expects it, as things stand now.
